@@ -1,0 +1,21 @@
+// The flow of a game: how a level ends when nothing fits any more.
+#include "game/Teile.h"
+#include "platform/Umgebung.h"
+#include "windows/Unit1.h"
+
+void TForm1::ende() {
+    if (endeda) return;
+    endeda = true;
+    durch = false;
+    umg.takt.schlafen(150);
+    sound(QStringLiteral("error"));
+    for (teile* p : aoi)
+        if (p->Visible()) markieren(p);
+    bruch();
+}
+
+void TForm1::bruch() {
+    isdown = false;
+    akt = false;
+    nicht = false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What every window of one program run shares: the services the windows are written
+// against. The application object owns it; tests build their own.
+#include "platform/Cursors.h"
+#include "platform/KlangAusgabe.h"
+#include "platform/Takt.h"
+#include "platform/Uhr.h"
+#include "platform/Zufall.h"
+
+#include <memory>
+
+struct TUmgebung {
+    TTakt takt;
+    TUhr uhr;
+    TRandom zufall;
+    TCursorTabelle cursors;
+    std::unique_ptr<TKlangAusgabe> klang = std::make_unique<TStilleAusgabe>();
+    // Set once the program is ending: waiting loops give up.
+    bool Terminated = false;
+};
