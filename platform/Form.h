@@ -10,6 +10,9 @@ public:
     explicit TForm(TUmgebung& umgebung, QWidget* parent = nullptr);
 
     TUmgebung& umg;
+    // Set while the window creates its controls from its description: controls then take
+    // their initial state without reporting changes.
+    bool wirdGeladen = false;
 
     // The cursor of that number from the screen's cursor table.
     QCursor cursorNr(int nr) const;

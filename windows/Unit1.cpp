@@ -10,6 +10,9 @@ TForm1::TForm1(TUmgebung& umgebung, TForm2& form2) : TForm(umgebung), Form2(form
     feld = new TImage(this);
     geber = new TImage(this);
     geber->setEnabled(false);
+    laut = new TImage(this);
+    laut->move(942, 7);
+    laut->setCursorNr(100);
     sterne.Transparent = true;
     for (auto& p : aoi) {
         p = new teile(this);

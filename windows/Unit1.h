@@ -95,6 +95,9 @@ public:
     bool ton = true;
     TImage* laut = nullptr;
     void sound(const QString& name = QString(), int mode = 1, bool doch = false);
+    void tonbild();
+    void lautMouseUp(TImage* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                     int Y);
 
 private:
     void satzBauen(int n);
