@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
     form1.setWindowFlags(Qt::Window);
     form1.setWindowTitle(QStringLiteral("Zelvor \u2013 Vorschau"));
     form1.setStyleSheet(QStringLiteral("background-color: rgb(96, 72, 172);"));
-    auto* hinweis = new QLabel(
-        QStringLiteral("Vorschau: Spielfeld und Steine. Das Spiel selbst folgt.\n"
-                       "Leertaste: neue Steine   1-5: Level   F: ein-/mehrfarbig   "
-                       "8/9/0: Brettgr\u00f6\u00dfe   Esc: Ende"),
-        &form1);
+    auto* hinweis =
+        new QLabel(QStringLiteral("Vorschau: Spielfeld und Steine. Das Spiel selbst folgt.\n"
+                                  "Leertaste: neue Steine   1-5: Level   F: ein-/mehrfarbig   "
+                                  "8/9/0: Brettgr\u00f6\u00dfe   Esc: Ende"),
+                   &form1);
     hinweis->setStyleSheet(QStringLiteral("color: white; font: 14px 'Liberation Sans';"));
     hinweis->move(20, 8);
     TVorschau vorschau(form1);

@@ -29,7 +29,9 @@ constexpr std::array<TForminfo, anzahlFormen> tabelle{{
 // clang-format on
 } // namespace
 
-const TForminfo& forminfo(art a) { return tabelle[std::size_t(a)]; }
+const TForminfo& forminfo(art a) {
+    return tabelle[std::size_t(a)];
+}
 
 zwt matrix(art a) {
     const TForminfo& f = forminfo(a);

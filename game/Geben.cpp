@@ -19,11 +19,16 @@ void TForm1::neu(QObject* Sender) {
 // Stands in for looking a published method up by its name.
 void TForm1::ExecuteMethod(QObject*, const QString& Bezeichnung) {
     static const std::map<QString, void (TForm1::*)()> methoden{
-        {QStringLiteral("part001"), &TForm1::part001}, {QStringLiteral("part002"), &TForm1::part002},
-        {QStringLiteral("part003"), &TForm1::part003}, {QStringLiteral("part004"), &TForm1::part004},
-        {QStringLiteral("part005"), &TForm1::part005}, {QStringLiteral("part006"), &TForm1::part006},
-        {QStringLiteral("part007"), &TForm1::part007}, {QStringLiteral("part008"), &TForm1::part008},
-        {QStringLiteral("part009"), &TForm1::part009}, {QStringLiteral("part010"), &TForm1::part010},
+        {QStringLiteral("part001"), &TForm1::part001},
+        {QStringLiteral("part002"), &TForm1::part002},
+        {QStringLiteral("part003"), &TForm1::part003},
+        {QStringLiteral("part004"), &TForm1::part004},
+        {QStringLiteral("part005"), &TForm1::part005},
+        {QStringLiteral("part006"), &TForm1::part006},
+        {QStringLiteral("part007"), &TForm1::part007},
+        {QStringLiteral("part008"), &TForm1::part008},
+        {QStringLiteral("part009"), &TForm1::part009},
+        {QStringLiteral("part010"), &TForm1::part010},
         {QStringLiteral("part011"), &TForm1::part011},
     };
     const auto it = methoden.find(Bezeichnung);
@@ -35,7 +40,9 @@ void TForm1::vorbereitung() {
     fll();
 }
 
-void TForm1::fll() { ::fll(umg.zufall, ix, ax); }
+void TForm1::fll() {
+    ::fll(umg.zufall, ix, ax);
+}
 
 void TForm1::stelle() {
     const int L = geber->x(), T = geber->y(), B = T + geber->height();
@@ -62,14 +69,36 @@ void TForm1::satzBauen(int n) {
     stelle();
 }
 
-void TForm1::part001() { satzBauen(1); }
-void TForm1::part002() { satzBauen(2); }
-void TForm1::part003() { satzBauen(3); }
-void TForm1::part004() { satzBauen(4); }
-void TForm1::part005() { satzBauen(5); }
-void TForm1::part006() { satzBauen(6); }
-void TForm1::part007() { satzBauen(7); }
-void TForm1::part008() { satzBauen(8); }
-void TForm1::part009() { satzBauen(9); }
-void TForm1::part010() { satzBauen(10); }
-void TForm1::part011() { satzBauen(11); }
+void TForm1::part001() {
+    satzBauen(1);
+}
+void TForm1::part002() {
+    satzBauen(2);
+}
+void TForm1::part003() {
+    satzBauen(3);
+}
+void TForm1::part004() {
+    satzBauen(4);
+}
+void TForm1::part005() {
+    satzBauen(5);
+}
+void TForm1::part006() {
+    satzBauen(6);
+}
+void TForm1::part007() {
+    satzBauen(7);
+}
+void TForm1::part008() {
+    satzBauen(8);
+}
+void TForm1::part009() {
+    satzBauen(9);
+}
+void TForm1::part010() {
+    satzBauen(10);
+}
+void TForm1::part011() {
+    satzBauen(11);
+}

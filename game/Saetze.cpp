@@ -2,8 +2,12 @@
 
 namespace {
 // Offsets that depend on the piece's width.
-int rechts(art a) { return geberBreite - forminfo(a).w * zellGroesse - 24; }
-int mitte(art a) { return (geberBreite - forminfo(a).w * zellGroesse) / 2; }
+int rechts(art a) {
+    return geberBreite - forminfo(a).w * zellGroesse - 24;
+}
+int mitte(art a) {
+    return (geberBreite - forminfo(a).w * zellGroesse) / 2;
+}
 
 std::array<TSatz, anzahlSaetze> baue() {
     using enum art;

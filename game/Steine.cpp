@@ -39,7 +39,8 @@ void TForm1::makeEins(teile* img, art a, TColor f) {
     img->Picture.neu(img->w * zellGroesse, img->s * zellGroesse, qRgb(255, 255, 255));
     for (int x = 0; x < img->w; ++x)
         for (int y = 0; y < img->s; ++y)
-            if (img->zw[x][y] == 1) Form2.bm.zeichneAuf(img->Picture.Bild, x * zellGroesse, y * zellGroesse);
+            if (img->zw[x][y] == 1)
+                Form2.bm.zeichneAuf(img->Picture.Bild, x * zellGroesse, y * zellGroesse);
     img->Picture.Transparent = fi.transparent;
     img->geaendert();
 }
@@ -55,6 +56,7 @@ void TForm1::markieren(teile* img) {
     img->setCursorNr(99);
     for (int x = 0; x < img->w; ++x)
         for (int y = 0; y < img->s; ++y)
-            if (img->zw[x][y] == 1) Form2.bm.zeichneAuf(img->Picture.Bild, x * zellGroesse, y * zellGroesse);
+            if (img->zw[x][y] == 1)
+                Form2.bm.zeichneAuf(img->Picture.Bild, x * zellGroesse, y * zellGroesse);
     img->geaendert();
 }

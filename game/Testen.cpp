@@ -26,7 +26,8 @@ void TForm1::testen() {
         for (int x = 0; x < anzahl; ++x)
             for (int y = 0; y < anzahl; ++y)
                 if (gitter[x][y] == zelleInLinie) {
-                    p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse, Qt::black);
+                    p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse,
+                               Qt::black);
                     gitter[x][y] = zelleLeer;
                 }
     }

@@ -2,7 +2,9 @@
 
 #include "platform/Ressourcen.h"
 
-void TBitmap::setBild(const QImage& b) { Bild = b.convertToFormat(QImage::Format_RGB32); }
+void TBitmap::setBild(const QImage& b) {
+    Bild = b.convertToFormat(QImage::Format_RGB32);
+}
 
 void TBitmap::neu(int w, int h, QRgb fuellung) {
     Bild = QImage(w, h, QImage::Format_RGB32);

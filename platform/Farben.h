@@ -6,9 +6,15 @@
 
 using TColor = std::uint32_t;
 
-constexpr int rot(TColor c) { return int(c & 0xFF); }
-constexpr int gruen(TColor c) { return int((c >> 8) & 0xFF); }
-constexpr int blau(TColor c) { return int((c >> 16) & 0xFF); }
+constexpr int rot(TColor c) {
+    return int(c & 0xFF);
+}
+constexpr int gruen(TColor c) {
+    return int((c >> 8) & 0xFF);
+}
+constexpr int blau(TColor c) {
+    return int((c >> 16) & 0xFF);
+}
 constexpr TColor farbeRGB(int r, int g, int b) {
     return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
 }
@@ -18,7 +24,15 @@ constexpr TColor clWhite = 0x00FFFFFF;
 constexpr TColor clNavy = 0x00800000;
 constexpr TColor clRed = 0x000000FF;
 
-inline QRgb alsQRgb(TColor c) { return qRgb(rot(c), gruen(c), blau(c)); }
-inline QColor alsQColor(TColor c) { return QColor(rot(c), gruen(c), blau(c)); }
-inline TColor alsTColor(QRgb p) { return farbeRGB(qRed(p), qGreen(p), qBlue(p)); }
-inline TColor alsTColor(const QColor& c) { return farbeRGB(c.red(), c.green(), c.blue()); }
+inline QRgb alsQRgb(TColor c) {
+    return qRgb(rot(c), gruen(c), blau(c));
+}
+inline QColor alsQColor(TColor c) {
+    return QColor(rot(c), gruen(c), blau(c));
+}
+inline TColor alsTColor(QRgb p) {
+    return farbeRGB(qRed(p), qGreen(p), qBlue(p));
+}
+inline TColor alsTColor(const QColor& c) {
+    return farbeRGB(c.red(), c.green(), c.blue());
+}

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
 
 void TImage::geaendert() {
     FAnsicht = Picture.maskiert();

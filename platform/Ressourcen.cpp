@@ -16,13 +16,25 @@ QImage lade(const QString& p) {
 }
 } // namespace
 
-QString bitmapPfad(const QString& name) { return pfad("bitmaps", name, "bmp"); }
-QString bildPfad(const QString& name) { return pfad("bilder", name, "bmp"); }
-QString wavePfad(const QString& name) { return pfad("sounds", name, "wav"); }
-QString cursorPfad(const QString& name) { return pfad("cursors", name, "png"); }
+QString bitmapPfad(const QString& name) {
+    return pfad("bitmaps", name, "bmp");
+}
+QString bildPfad(const QString& name) {
+    return pfad("bilder", name, "bmp");
+}
+QString wavePfad(const QString& name) {
+    return pfad("sounds", name, "wav");
+}
+QString cursorPfad(const QString& name) {
+    return pfad("cursors", name, "png");
+}
 
-QImage bitmap(const QString& name) { return lade(bitmapPfad(name)); }
-QImage bild(const QString& name) { return lade(bildPfad(name)); }
+QImage bitmap(const QString& name) {
+    return lade(bitmapPfad(name));
+}
+QImage bild(const QString& name) {
+    return lade(bildPfad(name));
+}
 
 QByteArray wave(const QString& name) {
     QFile f(wavePfad(name));

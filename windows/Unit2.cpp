@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-TForm2::TForm2(TUmgebung& umgebung) : TForm(umgebung) { FormCreate(); }
+TForm2::TForm2(TUmgebung& umgebung) : TForm(umgebung) {
+    FormCreate();
+}
 
 void TForm2::FormCreate() {
     if (const QScreen* sc = QGuiApplication::primaryScreen()) {

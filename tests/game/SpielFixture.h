@@ -1,0 +1,68 @@
+#pragma once
+// A main window with pacing zero and recorded sounds, for the game operations.
+#include "game/Saetze.h"
+#include "game/Teile.h"
+#include "platform/Ressourcen.h"
+#include "platform/Umgebung.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <functional>
+#include <memory>
+
+class TProtokoll : public TKlangAusgabe {
+public:
+    QStringList gespielt;
+    std::function<void(const QString&)> beimSpielen;
+    void spielen(const QString& name, bool) override {
+        gespielt << name;
+        if (beimSpielen) beimSpielen(name);
+    }
+    void stoppen() override { gespielt << QStringLiteral("(stop)"); }
+};
+
+class Spiel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        umg.takt.faktor = 0;
+        auto k = std::make_unique<TProtokoll>();
+        klang = k.get();
+        umg.klang = std::move(k);
+        form2 = std::make_unique<TForm2>(umg);
+        form1 = std::make_unique<TForm1>(umg, *form2);
+        form1->show();
+    }
+
+    void fuellen(std::uint8_t z = zelleBelegt) {
+        for (auto& spalte : form1->gitter) std::fill(spalte.begin(), spalte.end(), z);
+    }
+    teile* stein(int k) { return form1->aoi[std::size_t(k)]; }
+    // A piece built as a in colour f, shown in the dispenser.
+    teile* baue(int k, art a, TColor f = 0x000000FF) {
+        teile* p = stein(k);
+        form1->makeEins(p, a, f);
+        p->rt = a;
+        p->Tag = f;
+        p->show();
+        return p;
+    }
+    static QImage block(int g) {
+        return ressourcen::bitmap(QStringLiteral("block%1").arg(g))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    static QRgb getoent(QRgb p, TColor f) {
+        return qRgb(qRed(p) * rot(f) / 255, qGreen(p) * gruen(f) / 255, qBlue(p) * blau(f) / 255);
+    }
+    // The picture of cell (x, y) of a piece.
+    static QImage zelle(teile* p, int x, int y) {
+        return p->Picture.Bild.copy(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse);
+    }
+
+    TUmgebung umg;
+    TProtokoll* klang = nullptr;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm1> form1;
+};
