@@ -1,0 +1,45 @@
+#include "tools/BmpDatei.h"
+#include "tools/Kunst.h"
+#include "tools/WaveDatei.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+namespace kunst {
+
+std::vector<TBild> alleBilder() {
+    std::vector<TBild> alle;
+    for (auto teil : {bloecke})
+        for (TBild& b : teil()) alle.push_back(std::move(b));
+    return alle;
+}
+
+namespace {
+QByteArray pngMitHeissPunkt(const TBild& b) {
+    QImage c = b.bild.convertToFormat(QImage::Format_ARGB32);
+    c.setText(QStringLiteral("HotSpot"), QStringLiteral("%1,%2").arg(b.heiss.x()).arg(b.heiss.y()));
+    QByteArray a;
+    QBuffer puffer(&a);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter w(&puffer, "png");
+    w.setCompression(9);
+    w.write(c);
+    return a;
+}
+} // namespace
+
+std::vector<TDatei> alleDateien() {
+    std::vector<TDatei> d;
+    for (const TBild& b : alleBilder()) {
+        const QString basis = b.ordner + '/' + b.name.toLower();
+        if (b.ordner == QLatin1String("cursors"))
+            d.push_back({basis + ".png", pngMitHeissPunkt(b), b.schrift});
+        else if (b.bild.format() == QImage::Format_Indexed8)
+            d.push_back({basis + ".bmp", bmp8(b.bild), b.schrift});
+        else
+            d.push_back({basis + ".bmp", bmp24(b.bild), b.schrift});
+    }
+    return d;
+}
+
+} // namespace kunst

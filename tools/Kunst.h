@@ -1,0 +1,57 @@
+#pragma once
+// The game's artwork, drawn from code so that it can be regenerated and improved.
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+namespace kunst {
+
+// One picture as the game stores it.
+struct TBild {
+    QString name;         // as the tables give it, e.g. "BLOCK1"
+    QString ordner;       // "bitmaps", "bilder" or "cursors"
+    QImage bild;          // RGB32, Indexed8 for 8-bit files, ARGB32 for cursors
+    QPoint heiss;         // cursor hot spot
+    bool schrift = false; // carries rendered text
+};
+
+inline TBild alsBitmap(const QString& name, const QImage& b, bool schrift = false) {
+    return TBild{name, QStringLiteral("bitmaps"), b, QPoint(), schrift};
+}
+inline TBild alsFensterbild(const QString& name, const QImage& b, bool schrift = false) {
+    return TBild{name, QStringLiteral("bilder"), b, QPoint(), schrift};
+}
+inline TBild alsCursor(const QString& name, const QImage& b, QPoint heiss) {
+    return TBild{name, QStringLiteral("cursors"), b, heiss, false};
+}
+
+// One sound as the game stores it.
+struct TKlang {
+    QString name;
+    int rate = 0;
+    std::vector<qint16> proben;
+};
+
+// One file below resources/.
+struct TDatei {
+    QString pfad; // relative, e.g. "bitmaps/block1.bmp"
+    QByteArray daten;
+    bool schrift = false;
+};
+
+std::vector<TBild> bloecke();  // BLOCK1..5, SB, SE
+std::vector<TBild> kacheln();  // HIG, HIGB, HIGG, HIGR
+std::vector<TBild> knoepfe();  // round title buttons, TON/NO, the random-mode switch
+std::vector<TBild> marken();   // level markers, title icons, glow, star
+std::vector<TBild> zeiger();   // cursors
+std::vector<TKlang> klaenge(); // every sound
+
+std::vector<TBild> alleBilder();
+// Every file of resources/ but the contact sheet.
+std::vector<TDatei> alleDateien();
+// All pictures and cursors enlarged four times, with their names.
+QImage kontaktbogen(const std::vector<TBild>& bilder);
+
+} // namespace kunst
