@@ -1,0 +1,115 @@
+// The stand-in layer: pictures with a transparent colour, picture controls, timers.
+#include "platform/Bitmap.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Timer.h"
+#include "platform/Umgebung.h"
+
+#include <QPixmap>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+QImage muster() {
+    // 3 x 2: the bottom-left pixel is green, one more green pixel inside the picture.
+    QImage b(3, 2, QImage::Format_RGB32);
+    b.setPixel(0, 0, qRgb(0, 255, 0));
+    b.setPixel(1, 0, qRgb(10, 20, 30));
+    b.setPixel(2, 0, qRgb(40, 50, 60));
+    b.setPixel(0, 1, qRgb(0, 255, 0));
+    b.setPixel(1, 1, qRgb(70, 80, 90));
+    b.setPixel(2, 1, qRgb(255, 255, 255));
+    return b;
+}
+} // namespace
+
+TEST(Bitmap, transparentIstJederPixelInDerFarbeUntenLinks) {
+    TBitmap b;
+    b.setBild(muster());
+    EXPECT_EQ(b.TransparentColor(), qRgb(0, 255, 0));
+    QImage ziel(4, 3, QImage::Format_RGB32);
+    ziel.fill(qRgb(1, 2, 3));
+    b.Transparent = true;
+    b.zeichneAuf(ziel, 1, 1);
+    EXPECT_EQ(ziel.pixel(1, 1), qRgb(1, 2, 3)); // green inside the picture: not painted
+    EXPECT_EQ(ziel.pixel(2, 1), qRgb(10, 20, 30));
+    EXPECT_EQ(ziel.pixel(3, 2), qRgb(255, 255, 255));
+    b.setTransparentColor(qRgb(255, 255, 255));
+    ziel.fill(qRgb(1, 2, 3));
+    b.zeichneAuf(ziel, 1, 1);
+    EXPECT_EQ(ziel.pixel(1, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(ziel.pixel(3, 2), qRgb(1, 2, 3));
+}
+
+TEST(Bitmap, zeichnenSchneidetAnDenRaendernAb) {
+    TBitmap b;
+    b.setBild(muster());
+    QImage ziel(2, 2, QImage::Format_RGB32);
+    ziel.fill(qRgb(1, 2, 3));
+    b.zeichneAuf(ziel, -1, 1);
+    EXPECT_EQ(ziel.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(ziel.pixel(0, 1), qRgb(10, 20, 30));
+    EXPECT_EQ(ziel.pixel(1, 1), qRgb(40, 50, 60));
+    b.zeichneAuf(ziel, 5, 5); // entirely outside: nothing, no fault
+}
+
+TEST(Image, zeigtDenHintergrundDurchTransparentePixel) {
+    QWidget grund;
+    grund.setFixedSize(10, 10);
+    grund.setAutoFillBackground(true);
+    QPalette pal;
+    pal.setColor(QPalette::Window, QColor(200, 0, 200));
+    grund.setPalette(pal);
+    auto* img = new TImage(&grund);
+    img->setBild(muster());
+    img->setTransparent(true);
+    EXPECT_EQ(img->size(), QSize(3, 2));
+    const QImage bild = grund.grab().toImage();
+    EXPECT_EQ(bild.pixel(0, 0), qRgb(200, 0, 200));
+    EXPECT_EQ(bild.pixel(1, 0), qRgb(10, 20, 30));
+    img->setTransparent(false);
+    EXPECT_EQ(grund.grab().toImage().pixel(0, 0), qRgb(0, 255, 0));
+}
+
+TEST(Image, sichtbarIstDasEigeneFlagDesControls) {
+    TUmgebung umg;
+    TForm form(umg);
+    auto* img = new TImage(&form);
+    EXPECT_TRUE(img->Visible()); // the window itself is not shown
+    img->hide();
+    EXPECT_FALSE(img->Visible());
+    img->show();
+    img->setEnabled(false);
+    EXPECT_FALSE(img->Enabled());
+}
+
+TEST(Image, cursorNachNummerAusDerTabelleDesFensters) {
+    TUmgebung umg;
+    QPixmap pm(32, 32);
+    pm.fill(Qt::red);
+    umg.cursors.eintragen(100, QCursor(pm, 11, 3));
+    TForm form(umg);
+    auto* img = new TImage(&form);
+    img->setCursorNr(100);
+    EXPECT_EQ(img->Cursor(), 100);
+    EXPECT_EQ(img->cursor().hotSpot(), QPoint(11, 3));
+    img->setCursorNr(7); // not registered: the system arrow
+    EXPECT_EQ(img->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(Timer, intervallNullHeisstAngehalten) {
+    TTimer t;
+    int ticks = 0;
+    t.OnTimer = [&] { ++ticks; };
+    EXPECT_FALSE(t.laeuft());
+    QTest::qWait(20);
+    EXPECT_EQ(ticks, 0);
+    t.setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
+    t.setInterval(0);
+    const int dann = ticks;
+    QTest::qWait(20);
+    EXPECT_EQ(ticks, dann);
+    t.setInterval(-5);
+    EXPECT_FALSE(t.laeuft());
+}
