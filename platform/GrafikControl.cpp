@@ -1,0 +1,97 @@
+#include "platform/GrafikControl.h"
+
+#include "platform/Form.h"
+
+#include <QMouseEvent>
+
+TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
+
+void TGraphicControl::setCursorNr(int nr) {
+    FCursor = nr;
+    cursorAnwenden();
+}
+
+void TGraphicControl::cursorAnwenden() {
+    if (FCursor == 0) {
+        unsetCursor();
+        return;
+    }
+    if (const TForm* f = formVon(this)) setCursor(f->cursorNr(FCursor));
+}
+
+bool TGraphicControl::Visible() const {
+    return parentWidget() ? isVisibleTo(parentWidget()) : isVisible();
+}
+
+void TGraphicControl::SetEnabled(bool Value) {
+    FEnabledGesehen = Value;
+    QWidget::setEnabled(Value);
+    update();
+}
+
+void TGraphicControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+void TGraphicControl::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+    if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TGraphicControl::MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+    if (OnMouseMove) OnMouseMove(this, Qt::NoButton, Shift, X, Y);
+}
+
+void TGraphicControl::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+    if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TGraphicControl::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) FGeklickt = true;
+    const QPoint p = e->position().toPoint();
+    MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+// The second press of a double click presses the control again but is no new click, so a
+// hasty double click starts nothing twice and toggles nothing back.
+void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* e) {
+    FGeklickt = false;
+    const QPoint p = e->position().toPoint();
+    MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void TGraphicControl::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    MouseMove(e->modifiers(), p.x(), p.y());
+}
+
+// The click comes before the release is reported, and only when the pointer is still over
+// the control.
+void TGraphicControl::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && FGeklickt) {
+        FGeklickt = false;
+        if (rect().contains(p)) Click();
+    }
+    MouseUp(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void TGraphicControl::enterEvent(QEnterEvent*) {
+    MEnter();
+}
+
+void TGraphicControl::leaveEvent(QEvent*) {
+    MLeave();
+}
+
+void TGraphicControl::changeEvent(QEvent* e) {
+    // Someone called QWidget::setEnabled directly: let the control catch up.
+    if (e->type() == QEvent::EnabledChange && Enabled() != FEnabledGesehen) SetEnabled(Enabled());
+    QWidget::changeEvent(e);
+}
+
+bool TGraphicControl::event(QEvent* e) {
+    if (e->type() == QEvent::ParentChange) cursorAnwenden();
+    return QWidget::event(e);
+}

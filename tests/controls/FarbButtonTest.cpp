@@ -1,0 +1,474 @@
+#include "controls/FarbButton.h"
+#include "Pixel.h"
+#include "platform/SystemFarben.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr TColor weissFast = 0x00FFFFF0;
+const QRgb schriftFarbe = qRgb(254, 255, 255); // $00FFFFFE
+
+class FarbButtonTest : public FensterTest {
+protected:
+    // The start button as the main window has it. Plain pixels in the text so that every
+    // text pixel is exactly the font or the shadow colour.
+    TFarbButton* startKnopf(const QString& worte = QStringLiteral("Start"), int w = 89,
+                            int h = 30) {
+        auto* b = new TFarbButton(form.get());
+        // Side by side, never overlapping, so the mouse and the pictures find each one.
+        b->setGeometry(10, naechstesY, w, h);
+        naechstesY += h + 4;
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(16);
+        f.setBold(true);
+        f.setStyleStrategy(QFont::NoAntialias);
+        b->setFont(f);
+        b->setFontColor(0x00FFFFFE);
+        b->setschatten(clBlack);
+        b->setfarbe(0x00CE8880);
+        b->setschrift(worte);
+        b->show();
+        return b;
+    }
+
+    int naechstesY = 10;
+
+    // The face is the area inside the one-pixel outline and its band.
+    static QRect innen(const QImage& b) { return QRect(2, 2, b.width() - 4, b.height() - 3); }
+
+    static std::set<std::pair<int, int>> punkte(const QImage& b, QRgb f) {
+        std::set<std::pair<int, int>> s;
+        const QRect r = innen(b);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (gleich(f)(b.pixel(x, y))) s.insert({x, y});
+        return s;
+    }
+
+    // Rows of the face that hold some pixel of colour f, in groups of touching rows.
+    static int zeilenGruppen(const QImage& b, QRgb f, int* ersteZeile = nullptr) {
+        int gruppen = 0;
+        bool vorher = false;
+        const QRect r = innen(b);
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            bool hat = false;
+            for (int x = r.left(); x <= r.right() && !hat; ++x) hat = gleich(f)(b.pixel(x, y));
+            if (hat && !vorher) {
+                if (gruppen == 0 && ersteZeile) *ersteZeile = y;
+                ++gruppen;
+            }
+            vorher = hat;
+        }
+        return gruppen;
+    }
+
+    // Every pixel of the top and the bottom face row, away from the text.
+    static void zeilenFarben(const QImage& b, std::tuple<int, int, int> oben,
+                             std::tuple<int, int, int> unten) {
+        for (int x = 2; x <= b.width() - 3; ++x) {
+            EXPECT_EQ(rgb(b, x, 2), oben) << "x " << x;
+            EXPECT_EQ(rgb(b, x, b.height() - 2), unten) << "x " << x;
+        }
+    }
+};
+
+TEST_F(FarbButtonTest, NewButtonHasItsInitialState) {
+    TFarbButton b;
+    EXPECT_EQ(b.size(), QSize(75, 25));
+    EXPECT_EQ(b.Colour(), 0x00FF9999u);
+    EXPECT_EQ(b.FrameColour(), 0x0031B2FFu);
+    EXPECT_EQ(b.FontColor(), weissFast);
+    EXPECT_EQ(b.TextShadow(), clBlack);
+    EXPECT_EQ(b.TextSpacingLeft(), 10000);
+    EXPECT_EQ(b.TextSpacingTop(), 10000);
+    EXPECT_TRUE(b.ShowAccelChar());
+    EXPECT_TRUE(b.Gradient());
+    EXPECT_TRUE(b.Text3D());
+    EXPECT_TRUE(b.TextMove());
+    EXPECT_FALSE(b.CaptureFrame());
+    EXPECT_FALSE(b.Lock());
+    EXPECT_TRUE(b.Words().isEmpty());
+    EXPECT_FALSE(b.Gedrueckt());
+}
+
+TEST_F(FarbButtonTest, StartButtonFadesFromLightToDark) {
+    TFarbButton* b = startKnopf();
+    const QImage i = bildVon(b);
+    zeilenFarben(i, {224, 232, 255}, {32, 40, 110});
+    // The outline is black, the three corner pixels show the window.
+    EXPECT_EQ(rgb(i, 0, 10), std::make_tuple(0, 0, 0));
+    EXPECT_EQ(rgb(i, 10, 0), std::make_tuple(0, 0, 0));
+    EXPECT_EQ(rgb(i, 10, i.height() - 1), std::make_tuple(0, 0, 0));
+    EXPECT_EQ(rgb(i, 1, 1), std::make_tuple(0, 0, 0));
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {88, 29}, {87, 29}, {88, 28}})
+        EXPECT_EQ(i.pixel(x, y), grund) << x << "," << y;
+    // Each channel runs one way only, rounded to the nearest value between the rows.
+    for (int y = 3; y <= i.height() - 2; ++y) {
+        EXPECT_LE(qRed(i.pixel(3, y)), qRed(i.pixel(3, y - 1)));
+        EXPECT_LE(qBlue(i.pixel(3, y)), qBlue(i.pixel(3, y - 1)));
+    }
+    EXPECT_EQ(rgb(i, 3, 2 + 13), std::make_tuple(128, 136, 182));
+}
+
+TEST_F(FarbButtonTest, PressedTurnsTheFaceAndMovesBothTexts) {
+    TFarbButton* b = startKnopf();
+    const QImage oben = bildVon(b);
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(40, 15));
+    const QImage unten = bildVon(b);
+    EXPECT_TRUE(b->Gedrueckt());
+    zeilenFarben(unten, {32, 40, 110}, {224, 232, 255});
+
+    const auto text = punkte(oben, schriftFarbe);
+    const auto schatten = punkte(oben, qRgb(0, 0, 0));
+    ASSERT_GT(text.size(), 50u);
+    ASSERT_GT(schatten.size(), 20u);
+    // The shadow lies one pixel right and below the text, which covers part of it.
+    for (auto [x, y] : schatten) EXPECT_TRUE(text.count({x - 1, y - 1})) << x << "," << y;
+    for (auto [x, y] : text)
+        if (!text.count({x + 1, y + 1})) {
+            EXPECT_TRUE(schatten.count({x + 1, y + 1}));
+        }
+
+    std::set<std::pair<int, int>> verschoben;
+    for (auto [x, y] : text) verschoben.insert({x + 1, y + 1});
+    EXPECT_EQ(punkte(unten, schriftFarbe), verschoben);
+    std::set<std::pair<int, int>> schattenVerschoben;
+    for (auto [x, y] : schatten) schattenVerschoben.insert({x + 1, y + 1});
+    EXPECT_EQ(punkte(unten, qRgb(0, 0, 0)), schattenVerschoben);
+
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(40, 15));
+    EXPECT_FALSE(b->Gedrueckt());
+    EXPECT_EQ(bildVon(b), oben);
+}
+
+TEST_F(FarbButtonTest, TextStaysWhenTextMoveIsOff) {
+    TFarbButton* b = startKnopf();
+    b->setmove(false);
+    const auto oben = punkte(bildVon(b), schriftFarbe);
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(40, 15));
+    EXPECT_EQ(punkte(bildVon(b), schriftFarbe), oben);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(40, 15));
+}
+
+TEST_F(FarbButtonTest, LightRedIsCappedInTheWorkedExample) {
+    TFarbButton* b = startKnopf(QStringLiteral("Neu"));
+    b->setfarbe(0x008F99DE);
+    zeilenFarben(bildVon(b), {240, 249, 239}, {126, 57, 47});
+}
+
+TEST_F(FarbButtonTest, FlatFaceShowsABlackBandOnlyWhileHeld) {
+    struct Fall {
+        bool verlauf;
+        bool gehalten;
+        std::tuple<int, int, int> band;
+    };
+    const Fall faelle[] = {
+        {false, true, {0, 0, 0}},
+        {false, false, {240, 255, 255}},
+        {true, true, {240, 255, 255}},
+        {true, false, {240, 255, 255}},
+    };
+    for (const Fall& f : faelle) {
+        TFarbButton* b = startKnopf();
+        b->setverlauf(f.verlauf);
+        if (f.gehalten) QTest::mousePress(b, Qt::LeftButton, {}, QPoint(40, 15));
+        const QImage i = bildVon(b);
+        SCOPED_TRACE(testing::Message() << "verlauf " << f.verlauf << " gehalten " << f.gehalten);
+        for (int y = 2; y <= i.height() - 3; ++y) {
+            EXPECT_EQ(rgb(i, 1, y), f.band);
+            EXPECT_EQ(rgb(i, i.width() - 2, y), f.band);
+        }
+        for (int x = 2; x <= i.width() - 3; ++x) EXPECT_EQ(rgb(i, x, 1), f.band);
+        if (!f.verlauf) {
+            EXPECT_EQ(rgb(i, 3, 10), std::make_tuple(128, 136, 206));
+        }
+        if (f.gehalten) QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(40, 15));
+        delete b;
+    }
+}
+
+TEST_F(FarbButtonTest, PureWhiteTextIsSeeThrough) {
+    TFarbButton* b = startKnopf();
+    b->setFontColor(clWhite);
+    EXPECT_GT(punkte(bildVon(b), grund).size(), 50u);
+    // Only the remembered colour is capped, so the text comes back visible after a
+    // disable and enable.
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    EXPECT_EQ(b->FontColor(), weissFast);
+    const QImage i = bildVon(b);
+    EXPECT_TRUE(punkte(i, grund).empty());
+    EXPECT_GT(punkte(i, qRgb(240, 255, 255)).size(), 50u);
+}
+
+TEST_F(FarbButtonTest, TwoWordLinesStartAtTheTopAndWrap) {
+    TFarbButton* eine = startKnopf(QStringLiteral("Eins"), 120, 60);
+    int ersteEine = -1;
+    EXPECT_EQ(zeilenGruppen(bildVon(eine), schriftFarbe, &ersteEine), 1);
+    EXPECT_GT(ersteEine, 15);
+
+    TFarbButton* zwei = startKnopf(QStringLiteral("Eins\nZwei"), 120, 60);
+    int ersteZwei = -1;
+    EXPECT_EQ(zwei->Words().size(), 2);
+    EXPECT_EQ(zeilenGruppen(bildVon(zwei), schriftFarbe, &ersteZwei), 2);
+    EXPECT_LT(ersteZwei, 8);
+
+    TFarbButton* lang = startKnopf(QStringLiteral("Zwei\nund ein langer Umbruch"), 120, 80);
+    EXPECT_GE(zeilenGruppen(bildVon(lang), schriftFarbe), 3);
+}
+
+TEST_F(FarbButtonTest, WordsAreTrimmedAsAWhole) {
+    TFarbButton b;
+    b.setschrift(QStringList{QStringLiteral("  \tStart"), QStringLiteral(" mitte "),
+                             QStringLiteral("Ende \r\n"), QString()});
+    EXPECT_EQ(b.Words(), (QStringList{"Start", " mitte ", "Ende"}));
+    b.setschrift(QStringLiteral(" \n \t"));
+    EXPECT_TRUE(b.Words().isEmpty());
+}
+
+TEST_F(FarbButtonTest, LeftSpacingPlacesTheTextInsteadOfCentring) {
+    for (int abstand : {5, -5}) {
+        TFarbButton* b = startKnopf(QStringLiteral("L"), 100, 30);
+        b->setoffsl(abstand);
+        EXPECT_EQ(b->TextSpacingLeft(), 5);
+        const QImage i = bildVon(b);
+        const QRect text = umriss(i, innen(i), gleich(schriftFarbe));
+        const QRect schatten = umriss(i, innen(i), gleich(qRgb(0, 0, 0)));
+        EXPECT_GE(text.left(), 5);
+        EXPECT_LE(text.left(), 7);
+        EXPECT_EQ(schatten.left(), text.left() + 1);
+        delete b;
+    }
+    TFarbButton* mitte = startKnopf(QStringLiteral("L"), 100, 30);
+    mitte->setoffsl(5);
+    mitte->setoffsl(10000);
+    const QImage i = bildVon(mitte);
+    const QRect text = umriss(i, innen(i), gleich(schriftFarbe));
+    EXPECT_NEAR((text.left() + text.right()) / 2.0, 50, 3);
+}
+
+TEST_F(FarbButtonTest, TopSpacingPlacesTheTextFromTheTop) {
+    TFarbButton* b = startKnopf(QStringLiteral("L"), 100, 60);
+    const QImage mittig = bildVon(b);
+    b->setoffst(4);
+    const QImage oben = bildVon(b);
+    const QRect a = umriss(mittig, innen(mittig), gleich(schriftFarbe));
+    const QRect o = umriss(oben, innen(oben), gleich(schriftFarbe));
+    EXPECT_LT(o.top(), 4 + 6);
+    EXPECT_GT(a.top(), o.top() + 10);
+    EXPECT_NEAR((o.left() + o.right()) / 2.0, 50, 3);
+}
+
+TEST_F(FarbButtonTest, LockLatchesAndReleases) {
+    TFarbButton* b = startKnopf();
+    b->setlock(true);
+    int klicks = 0;
+    b->OnClick = [&](QObject* s) {
+        EXPECT_EQ(s, b);
+        ++klicks;
+    };
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(40, 15));
+    EXPECT_TRUE(b->Eingerastet());
+    zeilenFarben(bildVon(b), {32, 40, 110}, {224, 232, 255});
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(40, 15));
+    EXPECT_FALSE(b->Eingerastet());
+    zeilenFarben(bildVon(b), {224, 232, 255}, {32, 40, 110});
+    EXPECT_EQ(klicks, 2);
+
+    // Switching the latch off lets a latched button go at once.
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(40, 15));
+    ASSERT_TRUE(b->Gedrueckt());
+    b->setlock(false);
+    EXPECT_FALSE(b->Eingerastet());
+    zeilenFarben(bildVon(b), {224, 232, 255}, {32, 40, 110});
+}
+
+TEST_F(FarbButtonTest, MouseEventsReachTheOwnerInOrder) {
+    TFarbButton* b = startKnopf();
+    QStringList folge;
+    b->OnMouseDown = [&](QObject*, Qt::MouseButton k, Qt::KeyboardModifiers, int x, int y) {
+        folge << QStringLiteral("down %1 %2,%3").arg(int(k)).arg(x).arg(y);
+    };
+    b->OnMouseUp = [&](QObject*, Qt::MouseButton k, Qt::KeyboardModifiers, int, int) {
+        folge << QStringLiteral("up %1").arg(int(k));
+    };
+    b->OnClick = [&](QObject*) { folge << QStringLiteral("click"); };
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(40, 15));
+    QTest::mouseClick(b, Qt::RightButton, {}, QPoint(40, 15));
+    // Released outside: no click.
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(40, 15));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(200, 15));
+    EXPECT_EQ(folge, (QStringList{"down 1 40,15", "click", "up 1", "down 2 40,15", "up 2",
+                                  "down 1 40,15", "up 1"}));
+    EXPECT_FALSE(b->Gedrueckt());
+}
+
+TEST_F(FarbButtonTest, HoverFrameOnlyWithCaptureFrame) {
+    for (bool rahmen : {true, false}) {
+        TFarbButton* b = startKnopf();
+        b->setCaptureFrame(rahmen);
+        int rein = 0, raus = 0;
+        b->OnMouseEnter = [&](QObject* s) { rein += s == b; };
+        b->OnMouseLeave = [&](QObject* s) { raus += s == b; };
+        QEnterEvent e(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+        QGuiApplication::sendEvent(b, &e);
+        QImage i = bildVon(b);
+        const auto orange = std::make_tuple(255, 178, 49);
+        const auto band = std::make_tuple(240, 255, 255);
+        EXPECT_EQ(rgb(i, 1, 15), rahmen ? orange : band);
+        EXPECT_EQ(rgb(i, 40, 1), rahmen ? orange : band);
+        EXPECT_EQ(rgb(i, i.width() - 2, 15), rahmen ? orange : band);
+        if (rahmen) {
+            EXPECT_EQ(rgb(i, 2, 15), orange);
+            EXPECT_EQ(rgb(i, 40, 2), orange);
+            EXPECT_EQ(rgb(i, 40, i.height() - 3), orange);
+            EXPECT_EQ(rgb(i, 40, i.height() - 2), orange);
+        }
+        // Not while disabled.
+        b->SetEnabled(false);
+        EXPECT_EQ(rgb(bildVon(b), 1, 15), band);
+        b->SetEnabled(true);
+        QEvent l(QEvent::Leave);
+        QGuiApplication::sendEvent(b, &l);
+        EXPECT_EQ(rgb(bildVon(b), 1, 15), band);
+        EXPECT_EQ(rein, 1);
+        EXPECT_EQ(raus, 1);
+        delete b;
+    }
+}
+
+TEST_F(FarbButtonTest, DisabledLooks) {
+    TFarbButton* b = startKnopf();
+    b->SetEnabled(false);
+    QImage i = bildVon(b);
+    zeilenFarben(i, {240, 255, 255}, {16, 16, 16});
+    EXPECT_GT(punkte(i, qRgb(221, 221, 221)).size(), 20u); // light grey shadow
+    EXPECT_TRUE(punkte(i, schriftFarbe).empty());
+    EXPECT_GT(umriss(i, QRect(10, 6, 69, 18), gleich(qRgb(0, 0, 0))).width(), 30);
+    b->setverlauf(false);
+    zeilenFarben(bildVon(b), {153, 153, 153}, {153, 153, 153});
+    b->setverlauf(true);
+    b->SetEnabled(true);
+    i = bildVon(b);
+    zeilenFarben(i, {224, 232, 255}, {32, 40, 110});
+    // The font colour comes back as remembered, capped below white.
+    EXPECT_EQ(b->FontColor(), weissFast);
+    EXPECT_GT(punkte(i, qRgb(240, 255, 255)).size(), 50u);
+    // QWidget's own switch leads to the same looks.
+    b->setEnabled(false);
+    zeilenFarben(bildVon(b), {240, 255, 255}, {16, 16, 16});
+    b->setEnabled(true);
+    zeilenFarben(bildVon(b), {224, 232, 255}, {32, 40, 110});
+}
+
+TEST_F(FarbButtonTest, DisabledButtonDropsColourAndShadowWrites) {
+    TFarbButton* b = startKnopf();
+    int wechsel = 0;
+    b->OnColourChange = [&](QObject* s) { wechsel += s == b; };
+    b->SetEnabled(false);
+    b->setfarbe(0x008F99DE);
+    b->setschatten(0x00FF0000);
+    EXPECT_EQ(b->Colour(), 0x00CE8880u);
+    EXPECT_EQ(b->TextShadow(), clBlack);
+    EXPECT_EQ(wechsel, 0);
+    b->SetEnabled(true);
+    zeilenFarben(bildVon(b), {224, 232, 255}, {32, 40, 110});
+    EXPECT_TRUE(punkte(bildVon(b), qRgb(0, 0, 255)).empty());
+}
+
+TEST_F(FarbButtonTest, ColourWritesResolveSystemColoursAndReportChanges) {
+    TFarbButton b;
+    int wechsel = 0;
+    b.OnColourChange = [&](QObject*) { ++wechsel; };
+    b.setfarbe(clBtnFace);
+    const TColor face = alsTColor(QGuiApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(b.Colour(), face);
+    EXPECT_EQ(wechsel, 1);
+    b.setfarbe(clBtnFace);
+    b.setfarbe(face);
+    EXPECT_EQ(wechsel, 1);
+    b.setfarbe(0x00CE8880);
+    EXPECT_EQ(wechsel, 2);
+}
+
+TEST_F(FarbButtonTest, ShadowIsCappedBelowWhite) {
+    TFarbButton* b = startKnopf();
+    b->setschatten(clWhite);
+    EXPECT_EQ(b->TextShadow(), weissFast);
+    EXPECT_TRUE(punkte(bildVon(b), grund).empty());
+    EXPECT_GT(punkte(bildVon(b), qRgb(240, 255, 255)).size(), 10u);
+}
+
+TEST_F(FarbButtonTest, AcceleratorClicksOnlyWhileEnabled) {
+    struct Fall {
+        QString worte;
+        QChar zeichen;
+        bool angenommen;
+    };
+    const Fall faelle[] = {
+        {"&Start", 's', true},
+        {"&Start", 'S', true},
+        {"&Start", 't', false},
+        {"St&art\nzwei", 'A', true},
+        {"Start\n&Zwei", 'z', false},
+        {"A&&b", '&', true},
+        {"A&&b", 'b', false},
+        {"Ende&", 'e', false},
+        {"&\u00e4rger", QChar(0xC4), true},
+    };
+    for (const Fall& f : faelle) {
+        TFarbButton b;
+        b.setschrift(f.worte);
+        int klicks = 0;
+        b.OnClick = [&](QObject*) { ++klicks; };
+        EXPECT_EQ(b.CMDialogChar(f.zeichen), f.angenommen) << f.worte.toStdString();
+        EXPECT_EQ(klicks, f.angenommen ? 1 : 0);
+    }
+
+    TFarbButton b;
+    b.setschrift(QStringLiteral("&Start"));
+    int klicks = 0;
+    b.OnClick = [&](QObject*) { ++klicks; };
+    b.SetEnabled(false);
+    EXPECT_FALSE(b.CMDialogChar('s'));
+    b.SetEnabled(true);
+    b.setAccel(false);
+    EXPECT_FALSE(b.CMDialogChar('s'));
+    EXPECT_EQ(klicks, 0);
+}
+
+TEST_F(FarbButtonTest, FailingClickHandlerIsSwallowedByTheAccelerator) {
+    TFarbButton b;
+    b.setschrift(QStringLiteral("&Ja"));
+    b.OnClick = [](QObject*) { throw std::runtime_error("kaputt"); };
+    EXPECT_TRUE(b.CMDialogChar('j'));
+}
+
+TEST_F(FarbButtonTest, AmpersandUnderlinesOrShows) {
+    TFarbButton* mit = startKnopf(QStringLiteral("&Start"));
+    TFarbButton* ohne = startKnopf(QStringLiteral("&Start"));
+    ohne->setAccel(false);
+    TFarbButton* schlicht = startKnopf(QStringLiteral("Start"));
+    const QImage a = bildVon(mit), b = bildVon(ohne), c = bildVon(schlicht);
+    const QRect ra = umriss(a, innen(a), gleich(schriftFarbe));
+    const QRect rb = umriss(b, innen(b), gleich(schriftFarbe));
+    const QRect rc = umriss(c, innen(c), gleich(schriftFarbe));
+    EXPECT_NEAR(ra.width(), rc.width(), 2);
+    EXPECT_GT(ra.bottom(), rc.bottom());   // the underline
+    EXPECT_GT(rb.width(), rc.width() + 8); // the "&" itself
+}
+
+TEST_F(FarbButtonTest, NoSmallerThanTwentyByFifteen) {
+    TFarbButton b;
+    b.resize(5, 3);
+    EXPECT_EQ(b.size(), QSize(20, 15));
+    b.resize(30, 10);
+    EXPECT_EQ(b.size(), QSize(30, 15));
+}
+
+} // namespace
