@@ -66,7 +66,7 @@ mode_t schreibRechte(const QByteArray& ziel, TOrdnerArt art) {
     // list always replaces it whole.
     if (art == TOrdnerArt::geteilt) return 0644;
     struct stat st {};
-    if (::lstat(ziel.constData(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    if (::lstat(ziel.constData(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 0777;
     return 0600;
 }
 } // namespace
