@@ -6,6 +6,7 @@
 #include "storage/Textdatei.h"
 
 #include "QtDruck.h"
+#include "VollePlatte.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -210,11 +211,14 @@ TEST_F(Einstellungsdatei, zeilenNachDerSiebtenZaehlenNicht) {
 }
 
 TEST_F(Einstellungsdatei, einFehlgeschlagenesSchreibenMeldetSichUndLaesstDieAlteDatei) {
-    fixtur("einstellungen_gueltig.ini");
+    fixtur("einstellungen_unbekannt.ini");
     const QByteArray alt = datei();
-    // A folder under the name of the file cannot be replaced.
-    EXPECT_FALSE(Einstellungen::schreiben(dir.filePath("fehlt/zelvor_qmz.ini"), panel));
-    ASSERT_TRUE(QDir(dir.path()).mkpath("block/zelvor_qmz.ini/x"));
-    EXPECT_FALSE(Einstellungen::schreiben(dir.filePath("block/zelvor_qmz.ini"), panel));
+    {
+        TVollePlatte voll(8);
+        EXPECT_FALSE(Einstellungen::schreiben(doku, panel));
+    }
     EXPECT_EQ(datei(), alt);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"zelvor_qmz.ini"});
+    EXPECT_FALSE(Einstellungen::schreiben(dir.filePath("fehlt/zelvor_qmz.ini"), panel));
 }

@@ -1,6 +1,7 @@
 #include "storage/Textdatei.h"
 
 #include "QtDruck.h"
+#include "VollePlatte.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,25 +43,6 @@ protected:
     QString pfad(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
 
-// With a file size limit the kernel refuses to let the file grow, as a full disk would.
-class TGroessenGrenze {
-public:
-    explicit TGroessenGrenze(rlim_t bytes) {
-        FSignal = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &FAlt);
-        rlimit neu = FAlt;
-        neu.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~TGroessenGrenze() {
-        ::setrlimit(RLIMIT_FSIZE, &FAlt);
-        std::signal(SIGXFSZ, FSignal);
-    }
-
-private:
-    rlimit FAlt{};
-    void (*FSignal)(int);
-};
 } // namespace
 
 TEST_F(Dateien, schreibtUndLiestZurueck) {
@@ -146,7 +126,7 @@ TEST_F(Dateien, einFehlgeschlagenesSchreibenLaesstDieAlteDateiStehen) {
     const QString p = pfad("liste");
     ablegen(p, "alt\r\n");
     {
-        TGroessenGrenze voll(64);
+        TVollePlatte voll(64);
         EXPECT_FALSE(zeilenSchreiben(p, {QString(200, u'x')}, TOrdnerArt::geteilt));
     }
     EXPECT_EQ(inhalt(p), "alt\r\n");
