@@ -1,0 +1,162 @@
+#include "storage/Textdatei.h"
+
+#include "storage/Windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr char bom[] = "\xEF\xBB\xBF";
+
+// Closes on every way out.
+class TFd {
+public:
+    explicit TFd(int fd) : FFd(fd) {}
+    ~TFd() {
+        if (FFd >= 0) ::close(FFd);
+    }
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    int get() const { return FFd; }
+    bool ok() const { return FFd >= 0; }
+    // Close now and report whether the last buffered write made it.
+    bool schliessen() {
+        const int fd = FFd;
+        FFd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int FFd;
+};
+
+bool allesSchreiben(int fd, QByteArrayView daten) {
+    const char* p = daten.data();
+    qsizetype rest = daten.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, std::size_t(rest));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        rest -= n;
+    }
+    return true;
+}
+
+// The file a write lands on. In the player's own folder a link to an existing file is
+// written through, so the link the player made stays a link.
+QString schreibZiel(const QString& pfad, TOrdnerArt art) {
+    if (art == TOrdnerArt::eigen) {
+        const QFileInfo info(pfad);
+        if (info.isSymLink() && info.exists()) return info.canonicalFilePath();
+    }
+    return pfad;
+}
+
+mode_t schreibRechte(const QByteArray& ziel, TOrdnerArt art) {
+    // Every player reads the shared file; nobody needs to write into it, since a new
+    // list always replaces it whole.
+    if (art == TOrdnerArt::geteilt) return 0644;
+    struct stat st {};
+    if (::lstat(ziel.constData(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 0777;
+    return 0600;
+}
+} // namespace
+
+QStringList zeilenTeilen(QStringView text) {
+    QStringList r;
+    const qsizetype n = text.size();
+    qsizetype anfang = 0;
+    while (anfang < n) {
+        qsizetype i = anfang;
+        while (i < n && text[i] != u'\r' && text[i] != u'\n') ++i;
+        r.append(text.mid(anfang, i - anfang).toString());
+        if (i < n) {
+            const bool cr = text[i] == u'\r';
+            ++i;
+            if (cr && i < n && text[i] == u'\n') ++i;
+        }
+        anfang = i;
+    }
+    return r;
+}
+
+QString textAusBytes(QByteArrayView bytes) {
+    if (bytes.startsWith(bom)) return QString::fromUtf8(bytes.sliced(3));
+    return ausWindows1252(bytes);
+}
+
+QByteArray textAlsBytes(const QStringList& zeilen) {
+    QString text;
+    for (const QString& z : zeilen) text += z + QStringLiteral("\r\n");
+    if (auto b = alsWindows1252(text)) return *b;
+    return QByteArray(bom) + text.toUtf8();
+}
+
+std::optional<QByteArray> dateiLesen(const QString& pfad, TOrdnerArt art) {
+    const QByteArray name = QFile::encodeName(pfad);
+    // Non-blocking, so that a pipe planted under our name cannot hang the start.
+    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (art == TOrdnerArt::geteilt) flags |= O_NOFOLLOW;
+    TFd fd(::open(name.constData(), flags));
+    if (!fd.ok()) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > textGrenze)
+        return std::nullopt;
+    // The file may grow while we read: read one byte past the limit to notice.
+    QByteArray daten(textGrenze + 1, Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < daten.size()) {
+        const ssize_t n =
+            ::read(fd.get(), daten.data() + gelesen, std::size_t(daten.size() - gelesen));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        gelesen += n;
+    }
+    if (gelesen > textGrenze) return std::nullopt;
+    daten.truncate(gelesen);
+    return daten;
+}
+
+std::optional<QStringList> zeilenLesen(const QString& pfad, TOrdnerArt art) {
+    const auto daten = dateiLesen(pfad, art);
+    if (!daten) return std::nullopt;
+    return zeilenTeilen(textAusBytes(*daten));
+}
+
+bool dateiSchreiben(const QString& pfad, QByteArrayView inhalt, TOrdnerArt art) {
+    const QFileInfo zielInfo(schreibZiel(pfad, art));
+    const QByteArray ziel = QFile::encodeName(zielInfo.absoluteFilePath());
+    const QByteArray ordner = QFile::encodeName(zielInfo.absolutePath());
+    // mkostemp creates the file exclusively: a link planted under the temporary name
+    // makes it fail instead of being followed.
+    QByteArray vorlage = ordner + "/." + QFile::encodeName(zielInfo.fileName()) + ".XXXXXX";
+    TFd fd(::mkostemp(vorlage.data(), O_CLOEXEC));
+    if (!fd.ok()) return false;
+    const bool ok = ::fchmod(fd.get(), schreibRechte(ziel, art)) == 0 &&
+                    allesSchreiben(fd.get(), inhalt) && ::fsync(fd.get()) == 0 && fd.schliessen();
+    // rename replaces a link at the target itself, never the file it points to.
+    if (!ok || ::rename(vorlage.constData(), ziel.constData()) != 0) {
+        ::unlink(vorlage.constData());
+        return false;
+    }
+    // Make the new name itself survive a crash as well.
+    TFd dir(::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.ok()) ::fsync(dir.get());
+    return true;
+}
+
+bool zeilenSchreiben(const QString& pfad, const QStringList& zeilen, TOrdnerArt art) {
+    return dateiSchreiben(pfad, textAlsBytes(zeilen), art);
+}

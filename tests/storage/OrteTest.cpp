@@ -1,0 +1,61 @@
+#include "storage/Orte.h"
+#include "storage/Benutzer.h"
+#include "storage/Version.h"
+
+#include "QtDruck.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+TEST(Orte, dokumenteWoEsSieGibtSonstHeim) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Dokumente"));
+    EXPECT_EQ(dokuOrdner(dir.filePath("Dokumente"), dir.path()), dir.filePath("Dokumente"));
+    EXPECT_EQ(dokuOrdner(dir.filePath("Documents"), dir.path()), dir.path());
+    EXPECT_EQ(dokuOrdner(QString(), dir.path()), dir.path());
+}
+
+TEST(Orte, oeffentlicherOrdnerOderEigenerErsatz) {
+    QTemporaryDir dir;
+    const QString oeffentlich = dir.filePath("games");
+    const QString ersatz = dir.filePath("share/zelvor");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("games"));
+    EXPECT_EQ(oeffOrdner(oeffentlich, ersatz), oeffentlich);
+    EXPECT_FALSE(QFileInfo::exists(ersatz));
+
+    EXPECT_EQ(oeffOrdner(dir.filePath("fehlt"), ersatz), ersatz);
+    EXPECT_TRUE(QFileInfo(ersatz).isDir());
+}
+
+TEST(Orte, schreibgeschuetzterOeffentlicherOrdner) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("games"));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("games")).constData(), 0555), 0);
+    EXPECT_EQ(oeffOrdner(dir.filePath("games"), dir.filePath("ersatz")), dir.filePath("ersatz"));
+}
+
+TEST(Orte, dateinamen) {
+    EXPECT_TRUE(dokuPfad().endsWith("/zelvor_qmz.ini"));
+    EXPECT_FALSE(dokuPfad().contains("//"));
+    EXPECT_TRUE(oeffPfad().endsWith("/zelvor_.blt"));
+}
+
+TEST(Version, versi) {
+    EXPECT_EQ(Getver("Zelvor"), " Version 1.6.7.0");
+    EXPECT_EQ(versiText("Zelvor"), " Version 1.6.7");
+    EXPECT_EQ(versionsText(12, 34, 5, 6).left(14), " Version 12.34");
+}
+
+TEST(Benutzer, anmeldeName) {
+    EXPECT_FALSE(WUserName().isEmpty());
+    EXPECT_EQ(anmeldeName(0), "root");
+    // No user has this number.
+    EXPECT_EQ(anmeldeName(uid_t(2147483000)), "Unbekannt");
+}
