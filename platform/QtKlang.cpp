@@ -41,6 +41,12 @@ int TQtKlang::laenge(const QString& name) const {
     return it == FKlaenge.end() ? -1 : it->second.ms;
 }
 
+int TQtKlang::bereit() const {
+    int n = 0;
+    for (const auto& [name, e] : FKlaenge) n += e.effekt->status() == QSoundEffect::Ready;
+    return n;
+}
+
 void TQtKlang::abbrechen() {
     if (FSpielt) FSpielt->stop();
     FSpielt = nullptr;

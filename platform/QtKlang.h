@@ -27,6 +27,8 @@ public:
     // The preloaded sounds, by lower-case name, and their lengths in milliseconds.
     QStringList namen() const;
     int laenge(const QString& name) const; // -1: no such sound
+    // How many of them are loaded and ready to play.
+    int bereit() const;
     // Whether the last play request found an output device.
     bool geraetGefunden() const { return FGeraet; }
 

@@ -21,6 +21,12 @@ TEST(QtKlang, PreloadsEverySoundWithItsLength) {
     EXPECT_EQ(k.laenge(QStringLiteral("tst")), 37);
     EXPECT_EQ(k.laenge(QStringLiteral("Ende")), 1783);
     EXPECT_EQ(k.laenge(QStringLiteral("nix")), -1);
+    // Loading runs in the background; every sound gets ready (or the guard gives up).
+    bool waechter = false;
+    QTimer::singleShot(5000, [&] { waechter = true; });
+    while (k.bereit() < soll.size() && !waechter)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(k.bereit(), soll.size());
 }
 
 // Ordering by Qt's own timers, not by a stopwatch: a guard timer far beyond the sound's
