@@ -27,8 +27,13 @@ QImage hand() {
     QPainterPath knoechel;
     for (int i = 0; i < 3; ++i)
         knoechel.addRoundedRect(QRectF(13.2 + 3.6 * i, 10.2, 3.9, 6.5), 1.9, 1.9);
-    QPainterPath daumen;
-    daumen.addRoundedRect(QRectF(4.0, 14.6, 6.5, 4.4), 2.2, 2.2);
+    // The thumb lies along the palm, its tip raised a little.
+    QPainterPath daumenForm;
+    daumenForm.addRoundedRect(QRectF(-4.2, -2.2, 8.4, 4.4), 2.2, 2.2);
+    QTransform dreh;
+    dreh.translate(7.4, 17.6);
+    dreh.rotate(-28);
+    const QPainterPath daumen = dreh.map(daumenForm);
     const QPainterPath glove = finger.united(faust).united(knoechel).united(daumen).simplified();
     const QColor umriss(16, 16, 24);
     p.setPen(QPen(umriss, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -43,7 +48,7 @@ QImage hand() {
     for (int i = 1; i < 3; ++i)
         p.drawLine(QPointF(13.2 + 3.6 * i, 11.6), QPointF(13.2 + 3.6 * i, 15.4));
     p.drawLine(QPointF(13.6, 13.0), QPointF(13.6, 16.2));
-    p.drawLine(QPointF(7.4, 18.8), QPointF(10.8, 18.8));
+    p.drawLine(QPointF(8.2, 20.6), QPointF(11.4, 18.6));
     // The cuff.
     const QRectF manschette(8.0, 24.5, 15.0, 5.8);
     QLinearGradient b(manschette.topLeft(), manschette.bottomLeft());
