@@ -163,7 +163,7 @@ QImage kontaktbogen(const std::vector<TBild>& bilder) {
         }
         p.setPen(QColor(235, 235, 240));
         const QString tiefe = b.bild.format() == QImage::Format_Indexed8
-                                  ? QStringLiteral(", 8 bit, %1 Farben").arg(b.bild.colorCount())
+                                  ? QStringLiteral(", 8 bit, %1 colours").arg(b.bild.colorCount())
                                   : QString();
         p.drawText(QPoint(r.left(), r.bottom() + 16), b.name);
         p.setPen(QColor(170, 170, 180));
