@@ -183,7 +183,7 @@ QImage sternBild() {
     p.setPen(QPen(QColor(120, 66, 0), 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPath(umriss);
     p.end();
-    const QImage klein = gross.scaled(60, 57, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage klein = gross.scaledToWidth(60, Qt::SmoothTransformation);
     const QRgb blau = vonTColor(0x00FF2121);
     return indiziert(aufSchluessel(klein, blau, qRgb(96, 74, 150), 96), blau);
 }

@@ -1,4 +1,4 @@
-// A picture of a sound to judge it by eye: the waveform above, a spectrogram below.
+// A picture of a sound to judge it by eye: the waveform above, a sonogram below.
 #include "tools/Kunst.h"
 
 #include <QPainter>
@@ -24,7 +24,7 @@ QImage wellenbild(const TKlang& k) {
         p.drawLine(x, welle / 2 - hi * (welle / 2) / 32768, x,
                    welle / 2 - lo * (welle / 2) / 32768);
     }
-    // Spectrogram: 512-point windows, linear frequency up to half the rate.
+    // Sonogram: 512-point windows, linear frequency up to half the rate.
     constexpr int fenster = 512;
     for (int x = 0; x < breite; x += 2) {
         const long mitte = long(n * x / breite);
