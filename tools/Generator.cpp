@@ -9,7 +9,7 @@ namespace kunst {
 
 std::vector<TBild> alleBilder() {
     std::vector<TBild> alle;
-    for (auto teil : {bloecke})
+    for (auto teil : {bloecke, kacheln, knoepfe, marken, zeiger})
         for (TBild& b : teil()) alle.push_back(std::move(b));
     return alle;
 }
@@ -39,6 +39,8 @@ std::vector<TDatei> alleDateien() {
         else
             d.push_back({basis + ".bmp", bmp24(b.bild), b.schrift});
     }
+    for (const TKlang& k : klaenge())
+        d.push_back({"sounds/" + k.name.toLower() + ".wav", wave16(k.proben, k.rate), false});
     return d;
 }
 

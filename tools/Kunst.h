@@ -53,5 +53,7 @@ std::vector<TBild> alleBilder();
 std::vector<TDatei> alleDateien();
 // All pictures and cursors enlarged four times, with their names.
 QImage kontaktbogen(const std::vector<TBild>& bilder);
+// Waveform and sonogram of a sound, to judge it by eye.
+QImage wellenbild(const TKlang& k);
 
 } // namespace kunst

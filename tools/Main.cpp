@@ -1,5 +1,5 @@
 // Writes every picture, cursor and sound of the game into a resources folder:
-//     zelvor_generator <folder>
+//     zelvor_generator <folder> [--wellen <folder for pictures of the sounds>]
 #include "tools/Kunst.h"
 
 #include <QDir>
@@ -11,9 +11,16 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zelvor_generator <resources folder>\n");
+    const bool wellen = argc == 4 && QByteArray(argv[2]) == "--wellen";
+    if (argc != 2 && !wellen) {
+        std::fprintf(stderr, "usage: zelvor_generator <resources folder> [--wellen <folder>]\n");
         return 2;
+    }
+    if (wellen) {
+        const QDir w(QString::fromLocal8Bit(argv[3]));
+        QDir().mkpath(w.path());
+        for (const kunst::TKlang& k : kunst::klaenge())
+            kunst::wellenbild(k).save(w.filePath(k.name.toLower() + ".png"));
     }
     const QDir ziel(QString::fromLocal8Bit(argv[1]));
     for (const kunst::TDatei& d : kunst::alleDateien()) {

@@ -1,5 +1,6 @@
 #include "windows/Unit2.h"
 
+#include "platform/CursorLader.h"
 #include "platform/Image.h"
 #include "platform/Umgebung.h"
 
@@ -11,6 +12,7 @@ TForm2::TForm2(TUmgebung& umgebung) : TForm(umgebung) {
 }
 
 void TForm2::FormCreate() {
+    cursorsEintragen(umg.cursors);
     if (const QScreen* sc = QGuiApplication::primaryScreen()) {
         const QRect a = sc->availableGeometry();
         rct = QRect(a.left(), a.top(), a.width(), a.height());
