@@ -1,6 +1,7 @@
 // Program entry. The game's windows are still being built; until they are, this opens a
 // preview of the board and the dispenser with a dealt set, and says so.
 #include "game/Teile.h"
+#include "platform/QtKlang.h"
 #include "platform/Schriften.h"
 #include "platform/Umgebung.h"
 #include "windows/Unit1.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     schriftenEinrichten();
     TUmgebung umg;
+    umg.klang = std::make_unique<TQtKlang>(umg.takt);
     umg.zufall.RandSeed = umg.uhr.TickCount();
     TForm2 form2(umg);
     TForm1 form1(umg, form2);

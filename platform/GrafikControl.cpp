@@ -35,6 +35,10 @@ void TGraphicControl::Click() {
     if (OnClick) OnClick(this);
 }
 
+void TGraphicControl::DblClick() {
+    if (OnDblClick) OnDblClick(this);
+}
+
 void TGraphicControl::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
 }
@@ -53,10 +57,11 @@ void TGraphicControl::mousePressEvent(QMouseEvent* e) {
     MouseDown(e->button(), e->modifiers(), p.x(), p.y());
 }
 
-// The second press of a double click presses the control again but is no new click, so a
-// hasty double click starts nothing twice and toggles nothing back.
+// The second press of a double click reports the double click, then presses the control
+// again, but is no new click: a hasty double click starts nothing twice, toggles nothing back.
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* e) {
     FGeklickt = false;
+    if (e->button() == Qt::LeftButton) DblClick();
     const QPoint p = e->position().toPoint();
     MouseDown(e->button(), e->modifiers(), p.x(), p.y());
 }

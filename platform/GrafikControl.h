@@ -29,8 +29,9 @@ public:
 
     // Fires OnClick; a left button released over the control calls it.
     virtual void Click();
+    virtual void DblClick();
 
-    TNotifyEvent OnClick;
+    TNotifyEvent OnClick, OnDblClick;
     TMausEreignis OnMouseDown, OnMouseMove, OnMouseUp;
 
 protected:

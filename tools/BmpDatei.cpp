@@ -1,19 +1,9 @@
 #include "tools/BmpDatei.h"
 
-#include <QtEndian>
+#include "tools/Bytes.h"
 
 namespace kunst {
 namespace {
-void u16(QByteArray& a, quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    a.append(b, 2);
-}
-void u32(QByteArray& a, quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    a.append(b, 4);
-}
 
 QByteArray kopf(int w, int h, int bits, int farben) {
     const int zeile = ((w * bits + 31) / 32) * 4;

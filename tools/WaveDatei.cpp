@@ -1,20 +1,8 @@
 #include "tools/WaveDatei.h"
 
-#include <QtEndian>
+#include "tools/Bytes.h"
 
 namespace kunst {
-namespace {
-void u16(QByteArray& a, quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    a.append(b, 2);
-}
-void u32(QByteArray& a, quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    a.append(b, 4);
-}
-} // namespace
 
 QByteArray wave16(const std::vector<qint16>& proben, int rate) {
     const quint32 daten = quint32(proben.size() * 2);

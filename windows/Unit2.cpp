@@ -3,6 +3,7 @@
 #include "platform/CursorLader.h"
 #include "platform/Image.h"
 #include "platform/Umgebung.h"
+#include "storage/Crypt.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,3 +27,5 @@ void TForm2::hoch(TImage* img) {
     umg.takt.ereignisse();
     if (img != aus) umg.takt.schlafen(120);
 }
+
+QString TForm2::Crypt(const QString& s) const { return ::Crypt(s); }

@@ -17,6 +17,8 @@ public:
 
     // The release step of a small picture button: back up and left by one pixel.
     void hoch(TImage* img);
+    // The line scrambler of both stored files.
+    QString Crypt(const QString& s) const;
 
     QRect rct; // the desktop work area
     int abreit = 0;

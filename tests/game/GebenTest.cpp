@@ -103,14 +103,14 @@ TEST_F(Spiel, satzOhnePlatzBeendetDenLevelSofort) {
     form1->neu(nullptr);
     EXPECT_TRUE(form1->endeda);
     EXPECT_FALSE(form1->durch);
-    EXPECT_TRUE(klang->gespielt.contains(QStringLiteral("error")));
+    EXPECT_TRUE(klang->gespielt().contains(QStringLiteral("error")));
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(stein(k)->Visible());
         EXPECT_FALSE(stein(k)->pst);
         EXPECT_EQ(stein(k)->Cursor(), 99); // greyed
     }
     // It runs once per level.
-    klang->gespielt.clear();
+    klang->leeren();
     form1->ende();
-    EXPECT_TRUE(klang->gespielt.isEmpty());
+    EXPECT_TRUE(klang->gespielt().isEmpty());
 }

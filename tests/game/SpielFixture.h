@@ -4,6 +4,7 @@
 #include "game/Teile.h"
 #include "platform/Ressourcen.h"
 #include "platform/Umgebung.h"
+#include "support/AufnahmeKlang.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
@@ -13,24 +14,11 @@
 #include <functional>
 #include <memory>
 
-class TProtokoll : public TKlangAusgabe {
-public:
-    QStringList gespielt;
-    std::function<void(const QString&)> beimSpielen;
-    void spielen(const QString& name, bool) override {
-        gespielt << name;
-        if (beimSpielen) beimSpielen(name);
-    }
-    void stoppen() override { gespielt << QStringLiteral("(stop)"); }
-};
-
 class Spiel : public ::testing::Test {
 protected:
     void SetUp() override {
         umg.takt.faktor = 0;
-        auto k = std::make_unique<TProtokoll>();
-        klang = k.get();
-        umg.klang = std::move(k);
+        klang = &TAufnahmeKlang::einsetzen(umg);
         form2 = std::make_unique<TForm2>(umg);
         form1 = std::make_unique<TForm1>(umg, *form2);
         form1->show();
@@ -62,7 +50,7 @@ protected:
     }
 
     TUmgebung umg;
-    TProtokoll* klang = nullptr;
+    TAufnahmeKlang* klang = nullptr;
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm1> form1;
 };

@@ -15,7 +15,7 @@ TEST_F(Spiel, ohneVolleLinieKeinePauseKeinBildKeinTon) {
     const QImage vorher = form1->feld->Picture.Bild;
     form1->testen();
     EXPECT_EQ(form1->punkte, 0);
-    EXPECT_TRUE(klang->gespielt.isEmpty());
+    EXPECT_TRUE(klang->gespielt().isEmpty());
     EXPECT_EQ(form1->feld->Picture.Bild, vorher);
 }
 
@@ -29,7 +29,7 @@ TEST_F(Spiel, volleSpalteUndZeileMitHerzenUndPow) {
     klang->beimSpielen = [&](const QString&) { beimPow = form1->feld->Picture.Bild; };
     form1->testen();
     EXPECT_EQ(form1->punkte, 7 + 32);
-    EXPECT_EQ(klang->gespielt, QStringList{QStringLiteral("pow")});
+    EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("pow")});
     // While "pow" plays every cell of the two lines shows the red heart at +1,+1.
     const QImage herz =
         ressourcen::bitmap(QStringLiteral("sb")).convertToFormat(QImage::Format_RGB32);

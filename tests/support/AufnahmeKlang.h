@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class TAufnahmeKlang : public TKlangAusgabe {
@@ -25,6 +26,7 @@ public:
 
     void spielen(const QString& name, bool synchron) override {
         aufrufe.push_back({name, synchron, false});
+        if (beimSpielen) beimSpielen(name);
     }
     void stoppen() override { aufrufe.push_back({QString(), false, true}); }
 
@@ -43,4 +45,6 @@ public:
     void leeren() { aufrufe.clear(); }
 
     std::vector<TAufruf> aufrufe;
+    // Runs while a sound starts, to look at what the player sees at that moment.
+    std::function<void(const QString&)> beimSpielen;
 };
