@@ -2,9 +2,15 @@
 
 #include "game/Teile.h"
 #include "platform/Umgebung.h"
+#include "storage/Orte.h"
+#include "storage/Version.h"
 #include "windows/Unit2.h"
 
+#include <QCoreApplication>
+
 TForm1::TForm1(TUmgebung& umgebung, TForm2& form2) : TForm(umgebung), Form2(form2) {
+    versi = versiText(QCoreApplication::applicationFilePath());
+    doku = dokuPfad();
     setFixedSize(1024, 580);
     hoehe = 580 - 40;
     feld = new TImage(this);

@@ -23,6 +23,10 @@ public:
 
     TForm2& Form2;
 
+    // The settings file's path and the version text of the status line.
+    QString doku;
+    QString versi;
+
     // The board and the fit test.
     gtt gitter;
     int anzahl = 8;

@@ -28,4 +28,6 @@ void TForm2::hoch(TImage* img) {
     if (img != aus) umg.takt.schlafen(120);
 }
 
-QString TForm2::Crypt(const QString& s) const { return ::Crypt(s); }
+QString TForm2::Crypt(const QString& s) const {
+    return ::Crypt(s);
+}
