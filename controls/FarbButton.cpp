@@ -17,10 +17,6 @@ TColor gekappt(TColor c) {
     return c > fastWeiss ? fastWeiss : c;
 }
 
-QRgb rgbVon(int r, int g, int b) {
-    return qRgb(r, g, b);
-}
-
 // Leading and trailing blanks and control characters go, inner ones stay.
 QString beschnitten(const QString& s) {
     qsizetype a = 0, e = s.size();
@@ -334,7 +330,7 @@ QString TFarbButton::schriftText() const {
 void TFarbButton::Verlauf(QImage& bild, int links, int oben, int rechts, int unten) const {
     const int n = unten - oben;
     for (int i = 0; i < n; ++i) {
-        const QRgb f = rgbVon(stufe(Fro, Fru, i, n), stufe(Fgo, Fgu, i, n), stufe(Fbo, Fbu, i, n));
+        const QRgb f = qRgb(stufe(Fro, Fru, i, n), stufe(Fgo, Fgu, i, n), stufe(Fbo, Fbu, i, n));
         fuelle(bild, links, oben + i, rechts, oben + i + 1, f);
     }
 }
