@@ -1,5 +1,5 @@
 // The fit test and a whole deal, as a turn needs them.
-#include "game/Teile.h"
+#include "windows/Teile.h"
 #include "platform/Umgebung.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

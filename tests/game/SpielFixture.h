@@ -1,7 +1,7 @@
 #pragma once
 // A main window with pacing zero and recorded sounds, for the game operations.
 #include "game/Saetze.h"
-#include "game/Teile.h"
+#include "windows/Teile.h"
 #include "platform/Ressourcen.h"
 #include "platform/Umgebung.h"
 #include "support/AufnahmeKlang.h"

@@ -1,5 +1,5 @@
 // The flow of a game: how a level ends when nothing fits any more.
-#include "game/Teile.h"
+#include "windows/Teile.h"
 #include "platform/Umgebung.h"
 #include "windows/Unit1.h"
 

@@ -1,6 +1,6 @@
 // Clearing complete lines after a placement, and giving pieces their colour back.
 #include "game/Linien.h"
-#include "game/Teile.h"
+#include "windows/Teile.h"
 #include "platform/Umgebung.h"
 #include "windows/Unit1.h"
 
