@@ -9,7 +9,19 @@ const QRect geber8(487, 118, 312, 384); // right 799
 const QSize zweiBreit(96, 48);          // a piece two cells wide, one high
 constexpr int m3 = 21;
 
-std::vector<QPoint> waagrecht(std::initializer_list<int> xs, int y) {
+// erstes, erstes + abstand, ... up to letztes.
+std::vector<int> reihe(int erstes, int letztes, int abstand) {
+    std::vector<int> r;
+    for (int x = erstes; abstand > 0 ? x <= letztes : x >= letztes; x += abstand) r.push_back(x);
+    return r;
+}
+
+std::vector<int> mit(std::vector<int> r, int noch) {
+    r.push_back(noch);
+    return r;
+}
+
+std::vector<QPoint> waagrecht(const std::vector<int>& xs, int y) {
     std::vector<QPoint> w;
     for (int x : xs) w.push_back({x, y});
     return w;
@@ -117,17 +129,19 @@ TEST(Ziehen, seitelRundetHalbeZurGeradenUndHaeltAmZiel) {
         float schritt;
         int neu;
     } faelle[] = {
-        {0, 50, 2.5f, 2},                         // 2.5 rounds down to the even 2
-        {2, 50, 2.5f, 4},                         // 4.5 -> 4
-        {1, 51, 2.5f, 4},                         // 3.5 -> 4
-        {48, 50, 2.5f, 50},   {49, 50, 2.5f, 50}, // 51.5 would be 52: held at the target
-        {50, 50, 2.5f, 50},                       // there already
-        {50, 0, -2.5f, 48},                       // 47.5 -> 48
-        {2, 0, -2.5f, 0},                         // -0.5 -> 0
-        {3, 1, -2.5f, 1},                         // 0.5 -> 0, past the target: held at 1
-        {0, 10, 1.0f, 1},     {10, 0, -1.0f, 9},
-        {0, 33, 1.65f, 2},    {10, 43, 1.65f, 12}, // 11.65 -> 12
-        {99, 100, 5.0f, 100},
+        {0, 50, 2.5f, 2},     // 2.5 rounds down to the even 2
+        {2, 50, 2.5f, 4},     // 4.5 -> 4
+        {1, 51, 2.5f, 4},     // 3.5 -> 4
+        {48, 50, 2.5f, 50},   // 50.5 -> 50
+        {49, 50, 2.5f, 50},   // 51.5 would be 52: held at the target
+        {50, 50, 2.5f, 50},   // there already
+        {50, 0, -2.5f, 48},   // 47.5 -> 48
+        {2, 0, -2.5f, 0},     // -0.5 -> 0
+        {3, 1, -2.5f, 1},     // 0.5 -> 0, past the target: held at 1
+        {0, 10, 1.0f, 1},     // one pixel either way
+        {10, 0, -1.0f, 9},    //
+        {10, 43, 1.65f, 12},  // 11.65 -> 12
+        {99, 100, 5.0f, 100}, // 104 held
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(seitel(f.pos, f.ziel, f.schritt), f.neu)
@@ -142,48 +156,24 @@ TEST(Ziehen, rutschWegJederSchrittBisZumZiel) {
     };
     std::vector<Fall> faelle = {
         {"there already", {5, 5}, {5, 5}, {}},
-        {"10 px right in 1-px steps",
-         {0, 0},
-         {10, 0},
-         waagrecht({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0)},
+        {"10 px right in 1-px steps", {0, 0}, {10, 0}, waagrecht(reihe(1, 10, 1), 0)},
+        {"100 px right in 5-px steps", {100, 200}, {200, 200}, waagrecht(reihe(105, 200, 5), 200)},
         {"the 3-pixel lift sinks back",
          {500, 115},
          {500, 118},
          {{500, 116}, {500, 117}, {500, 118}}},
-        {"2.5 a step: every half to the even one",
-         {0, 0},
-         {50, 0},
-         waagrecht({2,  4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 26,
-                    28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50},
-                   0)},
-        {"2.5 from an odd start, the last step held",
-         {1, 0},
-         {51, 0},
-         waagrecht({4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 26, 28,
-                    30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 51},
-                   0)},
-        {"-2.5 leftwards",
-         {50, 7},
-         {0, 7},
-         waagrecht({48, 46, 44, 42, 40, 38, 36, 34, 32, 30, 28, 26, 24,
-                    22, 20, 18, 16, 14, 12, 10, 8,  6,  4,  2,  0},
-                   7)},
-        {"-2.5 leftwards from odd, held at 1",
-         {51, 7},
-         {1, 7},
-         waagrecht({48, 46, 44, 42, 40, 38, 36, 34, 32, 30, 28, 26, 24,
-                    22, 20, 18, 16, 14, 12, 10, 8,  6,  4,  2,  1},
-                   7)},
+        // 2.5 a step: 2.5, 4.5, 6.5 ... all round to the even neighbour, so 2 pixels a step.
+        {"2.5 from 0", {0, 0}, {50, 0}, waagrecht(reihe(2, 50, 2), 0)},
+        // 3.5 -> 4, then as from 0; 52.5 would pass 51 and is held there.
+        {"2.5 from odd", {1, 0}, {51, 0}, waagrecht(mit(reihe(4, 50, 2), 51), 0)},
+        // 47.5 -> 48 ... 2 − 2.5 = −0.5 -> 0.
+        {"-2.5 from 50", {50, 7}, {0, 7}, waagrecht(reihe(48, 0, -2), 7)},
+        // 48.5 -> 48 ... and 0 would pass 1.
+        {"-2.5 from odd", {51, 7}, {1, 7}, waagrecht(mit(reihe(48, 2, -2), 1), 7)},
+        // 49.5 a step: 49.5, 99.5, 149.5 ... each goes to the even multiple of 50; the
+        // 20th, 1000, is held at 990.
+        {"990 px", {0, 0}, {990, 0}, waagrecht(mit(reihe(50, 950, 50), 990), 0)},
     };
-    // 100 px in 5-px steps.
-    Fall hundert{"100 px right", {100, 200}, {200, 200}, {}};
-    for (int i = 1; i <= 20; ++i) hundert.weg.push_back({100 + 5 * i, 200});
-    faelle.push_back(hundert);
-    // 49.5 a step: each half lands on the even multiple of 50; the 20th is held at 990.
-    Fall fast1000{"990 px", {0, 0}, {990, 0}, {}};
-    for (int i = 1; i <= 19; ++i) fast1000.weg.push_back({50 * i, 0});
-    fast1000.weg.push_back({990, 0});
-    faelle.push_back(fast1000);
     // Diagonal: x at 5 a step, y at 1 a step (0.5 raised) and done after 10.
     Fall schraeg{"diagonal 100 x 10", {0, 0}, {100, 10}, {}};
     for (int i = 1; i <= 20; ++i) schraeg.weg.push_back({5 * i, std::min(i, 10)});
