@@ -139,7 +139,7 @@ TEST(Ziehen, seitelRundetHalbeZurGeradenUndHaeltAmZiel) {
         {2, 0, -2.5f, 0},     // -0.5 -> 0
         {3, 1, -2.5f, 1},     // 0.5 -> 0, past the target: held at 1
         {0, 10, 1.0f, 1},     // one pixel either way
-        {10, 0, -1.0f, 9},    //
+        {10, 0, -1.0f, 9},    // and back
         {10, 43, 1.65f, 12},  // 11.65 -> 12
         {99, 100, 5.0f, 100}, // 104 held
     };
