@@ -91,9 +91,6 @@ public:
     QString emerk;
     void FormCreate();
     void FormDestroy();
-    void FormShow() override;
-    void FormCloseQuery(bool& CanClose) override;
-    void FormClose() override;
 
     // ---- The board (Unit1Brett.cpp) ----
     gtt gitter;
@@ -281,8 +278,6 @@ public:
                     int Y);
     void minMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                     int Y);
-    void FormKeyUp(int Key) override;
-    void OnMove() override;
     void leucht(bool auch);
 
 private:

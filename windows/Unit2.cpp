@@ -5,11 +5,20 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Malen.h"
+#include "platform/Timer.h"
+#include "platform/Ziehen.h"
 #include "platform/Umgebung.h"
 #include "storage/Crypt.h"
+#include "windows/Unit1.h"
 #include "windows/Unit2Form.h"
+#include "windows/Unit4.h"
 
 #include <QPainter>
+
+namespace {
+// The title colour of the question whether to end the program.
+constexpr TColor endeFarbe = 0x006E00AF;
+} // namespace
 
 TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster)
     : TForm(umgebung), TFensterBezug(fenster) {
@@ -23,6 +32,7 @@ TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster)
     c.hole(aus, "aus");
     c.hole(OK, "OK");
     c.hole(nein, "nein");
+    verdrahten();
     FormCreate();
 }
 
@@ -78,4 +88,80 @@ void TForm2::hoch(TImage* img) {
 
 QString TForm2::Crypt(const QString& s) const {
     return ::Crypt(s);
+}
+
+void TForm2::FormShow() {
+    mresult = 0;
+    vonaus = Label2->Color() == endeFarbe;
+    if (erlaubt) {
+        Form4->Close();
+        Form1->best->hide();
+    }
+}
+
+void TForm2::FormClose() {
+    if (erlaubt) {
+        wieder();
+        Form1->best->show();
+    }
+    vonaus = false;
+}
+
+void TForm2::wieder() {
+    if (Form1->isVisible() && isan) Form1->Timer1->setInterval(300);
+    isan = false;
+}
+
+void TForm2::Label2MouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+    if (Button == Qt::LeftButton) fensterZiehen(*this, *Label2);
+}
+
+void TForm2::ausMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    aus->move(aus->x() + 1, aus->y() + 1);
+}
+
+void TForm2::ausMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    hoch(aus);
+    umg.takt.ereignisse();
+    umg.takt.schlafen(80);
+    if (erlaubt) Form1->sound(QStringLiteral("tst"));
+    Close();
+}
+
+void TForm2::OKClick(QObject*) {
+    mresult = 1;
+    Close();
+    Form4->ak = -1;
+    if (Label2->Color() != endeFarbe) {
+        Form1->sound(QStringLiteral("endex"));
+        return;
+    }
+    Form1->lauf = false;
+    Form1->durch = false;
+    Form1->Close();
+}
+
+void TForm2::neinClick(QObject*) {
+    Form1->sound(QStringLiteral("tst"));
+    Close();
+}
+
+void TForm2::FormKeyUp(int Key) {
+    const bool haupt = Form1 && Form1->isVisible();
+    if (Key == 13) {
+        if (haupt) Form1->sound(QStringLiteral("endex"));
+        mresult = 1;
+        Close();
+    } else if (Key == 27) {
+        if (haupt) Form1->sound(QStringLiteral("tst"));
+        Close();
+    }
+}
+
+void TForm2::verdrahten() {
+    Label2->OnMouseDown = mausHandler(this, &TForm2::Label2MouseDown);
+    aus->OnMouseDown = mausHandler(this, &TForm2::ausMouseDown);
+    aus->OnMouseUp = mausHandler(this, &TForm2::ausMouseUp);
+    OK->OnClick = klickHandler(this, &TForm2::OKClick);
+    nein->OnClick = klickHandler(this, &TForm2::neinClick);
 }

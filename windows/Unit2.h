@@ -62,4 +62,7 @@ public:
     void wieder();
     // The line scrambler of both stored files.
     QString Crypt(const QString& s) const;
+
+private:
+    void verdrahten();
 };

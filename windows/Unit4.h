@@ -38,9 +38,7 @@ public:
 
     // ---- Handlers ----
     void FormCreate();
-    void FormShow() override;
     void FormDestroy();
-    void FormKeyUp(int Key) override;
     void Label2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
     void ausMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
