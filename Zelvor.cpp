@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     schriftenEinrichten();
-    TAnwendung anwendung(
-        std::make_unique<TDesktopSystem>(QStringLiteral("9E033BBE-QMZ-42A3-20240224-632DD34C410D")));
+    TAnwendung anwendung(std::make_unique<TDesktopSystem>(
+        QStringLiteral("9E033BBE-QMZ-42A3-20240224-632DD34C410D")));
     anwendung.umg.klang = std::make_unique<TQtKlang>(anwendung.umg.takt);
     anwendung.umg.zufall.RandSeed = anwendung.umg.uhr.TickCount();
     if (!anwendung.erzeugen()) return 0;

@@ -1,8 +1,8 @@
 // The fit test and a whole deal, as a turn needs them.
-#include "windows/Teile.h"
 #include "platform/FestesSystem.h"
 #include "platform/Umgebung.h"
 #include "windows/Anwendung.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
 
 #include <QTemporaryDir>

@@ -1,12 +1,18 @@
 #include "platform/Edit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPalette>
 #include <QValidator>
 
 namespace {
-// Pasting, dropping and the context menu all go through the validator, which therefore
-// sees every text that did not come from a key: it keeps only what OnKeyPress passes.
+// Every text that reaches the box ends up here; what OnKeyPress would not let through of
+// it never stays. Pastes and drops are filtered before they are cut to the length limit,
+// so "1a2" pasted into a full-length box keeps its digits.
 class TFilter : public QValidator {
 public:
     explicit TFilter(TEdit& edit) : QValidator(&edit), FEdit(edit) {}
@@ -26,8 +32,54 @@ private:
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
-    setValidator(new TFilter(*this));
+    FFilter = new TFilter(*this);
+    setValidator(FFilter);
     farbenAnwenden();
+}
+
+void TEdit::setText(const QString& t) {
+    setValidator(nullptr);
+    QLineEdit::setText(t);
+    setValidator(FFilter);
+}
+
+int TEdit::platz() const {
+    if (FMaxLength <= 0) return 32767;
+    return std::max(0, FMaxLength - int(text().size()) + int(selectedText().size()));
+}
+
+void TEdit::einfuegen(const QString& t) {
+    if (isReadOnly() || !isEnabled()) return;
+    insert(gefiltert(t).left(platz()));
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* m = createStandardContextMenu();
+    for (QAction* a : m->actions())
+        if (a->objectName() == QStringLiteral("edit-paste")) {
+            a->disconnect();
+            connect(a, &QAction::triggered, this,
+                    [this] { einfuegen(QGuiApplication::clipboard()->text()); });
+        }
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->popup(e->globalPos());
+}
+
+void TEdit::dropEvent(QDropEvent* e) {
+    if (!e->mimeData()->hasText()) return;
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    einfuegen(e->mimeData()->text());
+    e->acceptProposedAction();
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* e) {
+    // Pasting the selection with the middle button, as X11 desktops do.
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
+        einfuegen(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 void TEdit::setColor(TColor c) {
@@ -66,8 +118,12 @@ QString TEdit::gefiltert(const QString& t) {
 void TEdit::keyPressEvent(QKeyEvent* e) {
     // Copying, cutting and the like change nothing a key could not; a paste goes through the
     // filter on its way in.
-    for (auto k : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut,
-                   QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
+    if (e->matches(QKeySequence::Paste)) {
+        einfuegen(QGuiApplication::clipboard()->text());
+        return;
+    }
+    for (auto k : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll,
+                   QKeySequence::Undo, QKeySequence::Redo})
         if (e->matches(k)) {
             QLineEdit::keyPressEvent(e);
             return;
@@ -86,6 +142,7 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
     QChar k = zeichen;
     if (auto h = OnKeyPress) h(this, k);
     if (k == QChar(0)) return;
+    if (k.unicode() >= 32 && platz() == 0) return;
     if (k == zeichen && k.unicode() >= 32) {
         QLineEdit::keyPressEvent(e);
         return;

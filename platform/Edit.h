@@ -5,6 +5,8 @@
 #include "platform/Farben.h"
 
 #include <QLineEdit>
+
+class QValidator;
 #include <functional>
 
 class TEdit : public QLineEdit {
@@ -15,9 +17,11 @@ public:
     std::function<void(QObject* Sender, QChar& Key)> OnKeyPress;
 
     QString Text() const { return text(); }
-    void setText(const QString& t) { QLineEdit::setText(t); }
-    int MaxLength() const { return maxLength(); }
-    void setMaxLength(int n) { QLineEdit::setMaxLength(n); }
+    // Set by the program, the text is taken as it is ("Zufall" in random mode).
+    void setText(const QString& t);
+    // What the player may type or paste; a text the program sets may be longer.
+    int MaxLength() const { return FMaxLength; }
+    void setMaxLength(int n) { FMaxLength = n; }
     TColor Color() const { return FColor; }
     void setColor(TColor c);
     TColor FontColor() const { return FFontColor; }
@@ -28,11 +32,21 @@ public:
     // What OnKeyPress lets through of a pasted or dropped text.
     QString gefiltert(const QString& t);
 
+    // Inserts what OnKeyPress lets through of t at the caret, as much as fits.
+    void einfuegen(const QString& t);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void farbenAnwenden();
+    // Room left for what the player adds, the selection it would replace counted free.
+    int platz() const;
+    QValidator* FFilter = nullptr;
+    int FMaxLength = 0;
     TColor FColor = clWhite;
     TColor FFontColor = clBlack;
 };

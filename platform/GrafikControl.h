@@ -67,7 +67,6 @@ TGraphicControl::TMausEreignis mausHandler(F* f, void (F::*h)(QObject*, Qt::Mous
         (f->*h)(s, b, k, x, y);
     };
 }
-template <class F>
-TGraphicControl::TNotifyEvent klickHandler(F* f, void (F::*h)(QObject*)) {
+template <class F> TGraphicControl::TNotifyEvent klickHandler(F* f, void (F::*h)(QObject*)) {
     return [f, h](QObject* s) { (f->*h)(s); };
 }

@@ -16,8 +16,7 @@
 
 #include <QCoreApplication>
 
-TForm1::TForm1(TUmgebung& umgebung, TFenster& fenster)
-    : TForm(umgebung), TFensterBezug(fenster) {
+TForm1::TForm1(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
     const TKontrollen c = bauen(*this, form1Tabelle());
     c.hole(hig, "hig");
     c.hole(Label1, "Label1");

@@ -180,8 +180,8 @@ public:
     bool oben = true;
     int randi = 0;
     void startClick(QObject* Sender);
-    void wiederholenMouseDown(QObject* Sender, Qt::MouseButton Button,
-                              Qt::KeyboardModifiers Shift, int X, int Y);
+    void wiederholenMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                              int X, int Y);
     void wiederholenMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                             int X, int Y);
     void zufall();
@@ -266,14 +266,14 @@ public:
                          int X, int Y);
     void Label1MouseMove(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
-    void Label1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                       int X, int Y);
+    void Label1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                       int Y);
     void Label1DblClick(QObject* Sender);
     void verschiebenx(QWidget* tco);
     void ausMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                       int Y);
-    void lautMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                       int X, int Y);
+    void lautMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                       int Y);
     void ausMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                     int Y);
     void minMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,

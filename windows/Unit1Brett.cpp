@@ -60,8 +60,7 @@ void TForm1::makefeld(int z) {
 
 // A two-pixel frame just outside img, drawn on the background.
 void TForm1::rahmen(TImage* img) {
-    rahmenMalen(hig->Picture.Bild, img->geometry().adjusted(-2, -2, 2, 2), 2,
-                alsQRgb(rahmenFarbe));
+    rahmenMalen(hig->Picture.Bild, img->geometry().adjusted(-2, -2, 2, 2), 2, alsQRgb(rahmenFarbe));
     hig->geaendert();
 }
 

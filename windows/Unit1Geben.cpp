@@ -1,8 +1,8 @@
 // Dealing a set of three pieces into the dispenser.
 #include "game/Saetze.h"
-#include "windows/Teile.h"
 #include "game/Ziehung.h"
 #include "platform/Umgebung.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
 
 #include <map>

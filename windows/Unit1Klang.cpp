@@ -1,7 +1,7 @@
 // The sound switch in the title strip.
 #include "platform/Image.h"
-#include "windows/Unit1.h"
 #include "platform/Umgebung.h"
+#include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
 void TForm1::sound(const QString& name, int mode, bool doch) {

@@ -6,8 +6,8 @@
 #include "platform/Label.h"
 #include "platform/Malen.h"
 #include "platform/Timer.h"
-#include "platform/Ziehen.h"
 #include "platform/Umgebung.h"
+#include "platform/Ziehen.h"
 #include "storage/Crypt.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2Form.h"
@@ -20,8 +20,7 @@ namespace {
 constexpr TColor endeFarbe = 0x006E00AF;
 } // namespace
 
-TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster)
-    : TForm(umgebung), TFensterBezug(fenster) {
+TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Zelvor"));
     setFixedSize(form2Breite, form2Hoehe);

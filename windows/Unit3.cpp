@@ -5,8 +5,7 @@
 #include "platform/Umgebung.h"
 #include "windows/Unit3Form.h"
 
-TForm3::TForm3(TUmgebung& umgebung, TFenster& fenster)
-    : TForm(umgebung), TFensterBezug(fenster) {
+TForm3::TForm3(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
     setWindowTitle(QStringLiteral("Zelvor"));
     setFixedSize(form3Breite, form3Hoehe);
     const TKontrollen c = bauen(*this, form3Tabelle());

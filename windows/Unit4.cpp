@@ -10,8 +10,7 @@
 #include "windows/Unit2.h"
 #include "windows/Unit4Form.h"
 
-TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster)
-    : TForm(umgebung), TFensterBezug(fenster) {
+TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
     setWindowTitle(QStringLiteral("Zelvor"));
     const TKontrollen c = bauen(*this, form4Tabelle());
     c.hole(hig, "hig");

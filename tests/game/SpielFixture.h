@@ -1,12 +1,12 @@
 #pragma once
 // A main window with pacing zero and recorded sounds, for the game operations.
+#include "controls/Radio.h"
 #include "game/Saetze.h"
-#include "windows/Teile.h"
 #include "platform/Ressourcen.h"
 #include "platform/Umgebung.h"
-#include "controls/Radio.h"
 #include "support/AufnahmeKlang.h"
 #include "support/Programm.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
