@@ -2,6 +2,9 @@
 
 #include "platform/Umgebung.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+
 TForm::TForm(TUmgebung& umgebung, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), umg(umgebung) {}
 
@@ -9,6 +12,45 @@ QCursor TForm::cursorNr(int nr) const {
     return umg.cursors.cursor(nr);
 }
 
+void TForm::showEvent(QShowEvent* e) {
+    // A window coming back from the task bar is no new show.
+    if (!e->spontaneous()) FormShow();
+    QWidget::showEvent(e);
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+    bool darf = true;
+    FormCloseQuery(darf);
+    if (!darf) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    e->accept();
+    hide();
+    emit geschlossen();
+}
+
+// Keys the focused control does not want come up to the window, so it sees them all.
+void TForm::keyReleaseEvent(QKeyEvent* e) {
+    if (!e->isAutoRepeat()) FormKeyUp(tastenNummer(e->key()));
+    QWidget::keyReleaseEvent(e);
+}
+
+void TForm::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    OnMove();
+}
+
 TForm* formVon(const QWidget* w) {
     return w ? dynamic_cast<TForm*>(w->window()) : nullptr;
+}
+
+int tastenNummer(int qtTaste) {
+    switch (qtTaste) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: return qtTaste;
+    }
 }

@@ -12,7 +12,8 @@
 namespace {
 
 TEST(QtKlang, PreloadsEverySoundWithItsLength) {
-    TTakt takt;
+    TZeitleiste leiste;
+    TTakt takt{leiste};
     TQtKlang k(takt);
     const QStringList soll{"a1",    "aus",   "bump", "down", "ende", "endex",
                            "error", "joker", "ok",   "pow",  "tst"};
@@ -33,7 +34,8 @@ TEST(QtKlang, PreloadsEverySoundWithItsLength) {
 // length must not have fired when the synchronous play returns; it would stop the wait if
 // it ever hung.
 TEST(QtKlang, SynchronousPlayReturnsAndLetsEventsRun) {
-    TTakt takt; // real pacing
+    TZeitleiste leiste;
+    TTakt takt{leiste}; // real pacing
     TQtKlang k(takt);
     bool unterwegs = false, waechter = false;
     QTimer::singleShot(0, [&] { unterwegs = true; });
@@ -51,7 +53,8 @@ TEST(QtKlang, SynchronousPlayReturnsAndLetsEventsRun) {
 }
 
 TEST(QtKlang, ANewSoundOrAStopEndsASynchronousWait) {
-    TTakt takt;
+    TZeitleiste leiste;
+    TTakt takt{leiste};
     TQtKlang k(takt);
     // While "ENDE" (1.8 s) is waited for, "TST" replaces it; the wait ends before a timer
     // at one second fires.
@@ -69,7 +72,8 @@ TEST(QtKlang, ANewSoundOrAStopEndsASynchronousWait) {
 }
 
 TEST(QtKlang, PacedToZeroNothingWaits) {
-    TTakt takt;
+    TZeitleiste leiste;
+    TTakt takt{leiste};
     takt.faktor = 0;
     TQtKlang k(takt);
     bool spaeter = false;
@@ -79,7 +83,8 @@ TEST(QtKlang, PacedToZeroNothingWaits) {
 }
 
 TEST(QtKlang, UnknownNamesAndStopsAreHarmless) {
-    TTakt takt;
+    TZeitleiste leiste;
+    TTakt takt{leiste};
     TQtKlang k(takt);
     EXPECT_NO_THROW({
         k.stoppen();

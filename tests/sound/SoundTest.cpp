@@ -3,6 +3,7 @@
 #include "platform/Ressourcen.h"
 #include "platform/Umgebung.h"
 #include "support/AufnahmeKlang.h"
+#include "support/Programm.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
@@ -15,16 +16,11 @@ using TAufruf = TAufnahmeKlang::TAufruf;
 
 class Sound : public ::testing::Test {
 protected:
-    Sound() {
-        umg.takt.faktor = 0;
-        klang = &TAufnahmeKlang::einsetzen(umg);
-        f2 = std::make_unique<TForm2>(umg);
-        f1 = std::make_unique<TForm1>(umg, *f2);
-    }
-    TUmgebung umg;
-    TAufnahmeKlang* klang;
-    std::unique_ptr<TForm2> f2;
-    std::unique_ptr<TForm1> f1;
+    TTestProgramm programm;
+    TUmgebung& umg = programm.umg();
+    TAufnahmeKlang* klang = programm.klang;
+    TForm2* f2 = programm.anwendung->Form2();
+    TForm1* f1 = programm.anwendung->Form1();
 };
 
 struct TFall {

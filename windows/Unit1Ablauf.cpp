@@ -1,6 +1,6 @@
 // The flow of a game: how a level ends when nothing fits any more.
-#include "game/Teile.h"
 #include "platform/Umgebung.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
 
 void TForm1::ende() {
