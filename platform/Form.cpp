@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWindow>
 
 TForm::TForm(TUmgebung& umgebung, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), umg(umgebung) {}
@@ -18,17 +19,33 @@ void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
+bool TForm::Close() {
+    if (FImSchliessen) return schliessen();
+    return close();
+}
+
 void TForm::closeEvent(QCloseEvent* e) {
+    const bool vorher = FImSchliessen;
+    FImSchliessen = true;
+    const bool darf = schliessen();
+    FImSchliessen = vorher;
+    e->setAccepted(darf);
+}
+
+bool TForm::schliessen() {
     bool darf = true;
     FormCloseQuery(darf);
-    if (!darf) {
-        e->ignore();
-        return;
-    }
+    if (!darf) return false;
     FormClose();
-    e->accept();
     hide();
     emit geschlossen();
+    return true;
+}
+
+void TForm::setUeber(QWidget& haupt) {
+    winId();
+    haupt.winId();
+    if (QWindow* w = windowHandle()) w->setTransientParent(haupt.windowHandle());
 }
 
 // Keys the focused control does not want come up to the window, so it sees them all.

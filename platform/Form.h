@@ -25,8 +25,13 @@ public:
     void setLeft(int l) { move(l, y()); }
     void setTop(int t) { move(x(), t); }
     // Asks FormCloseQuery, then runs FormClose and hides the window. False when refused.
-    bool Close() { return close(); }
+    // Also from inside the window's own close request (a question it asks may end in a
+    // close), which Qt alone would drop.
+    bool Close();
     bool Visible() const { return isVisible(); }
+
+    // Keeps this window above haupt on the desktop (transient for it).
+    void setUeber(QWidget& haupt);
 
 signals:
     // The close went through: the window is hidden now.
@@ -45,6 +50,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+
+private:
+    bool schliessen();
+    bool FImSchliessen = false;
 };
 
 // The window a control sits on, or null for a control on its own.

@@ -90,6 +90,9 @@ public:
     QString versi;
     QString emerk;
     void FormCreate();
+    void FormShow() override;
+    void FormCloseQuery(bool& CanClose) override;
+    void FormClose() override;
     void FormDestroy();
 
     // ---- The board (Unit1Brett.cpp) ----
@@ -279,8 +282,18 @@ public:
     void minMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                     int Y);
     void leucht(bool auch);
+    void FormKeyUp(int Key) override;
+    void OnMove() override;
+
+protected:
+    // Coming back from the task bar is the application's restore.
+    void changeEvent(QEvent* e) override;
 
 private:
     void satzBauen(int n);
     void verdrahten();
+    // Centres a control horizontally over the game-number box.
+    void ueberEdit1(QWidget* w);
+    // A level number on a level picture, in the style makelevel gives the pictures.
+    void levelZahl(TImage* img, int n);
 };
