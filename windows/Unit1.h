@@ -86,6 +86,9 @@ public:
     int bis = 0;
     int wo = 0;
     bool schon = false;
+    // Where the slide out has put the window. A window manager may keep part of a window
+    // on the screen; the slide still ends after its own number of ticks.
+    int rausTop = 0;
     QString doku;
     QString versi;
     QString emerk;

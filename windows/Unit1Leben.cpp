@@ -38,6 +38,7 @@ void TForm1::FormClose() {
     if (schon) return;
     schon = true;
     sound(QStringLiteral("aus"), 0);
+    rausTop = Top();
     Timer1->OnTimer = [this] { rausTimer(); };
     Timer1->setInterval(12);
     umg.takt.warteBis(QStringLiteral("raus"), [this] { return !Timer1->laeuft() || umg.Terminated; });

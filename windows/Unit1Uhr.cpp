@@ -70,7 +70,8 @@ void TForm1::myTimer2() {
 }
 
 void TForm1::rausTimer() {
-    const TSchritt s = rausSchritt(Top(), height(), Form2->rct.top());
+    const TSchritt s = rausSchritt(rausTop, height(), Form2->rct.top());
+    rausTop = s.top;
     setTop(s.top);
     if (s.fertig) Timer1->setInterval(0);
 }
