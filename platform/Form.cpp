@@ -37,8 +37,10 @@ bool TForm::schliessen() {
     FormCloseQuery(darf);
     if (!darf) return false;
     FormClose();
+    // A close inside the close request has already hidden the window and told so.
+    const bool offen = isVisible();
     hide();
-    emit geschlossen();
+    if (offen) emit geschlossen();
     return true;
 }
 

@@ -34,7 +34,7 @@ public:
     void setUeber(QWidget& haupt);
 
 signals:
-    // The close went through: the window is hidden now.
+    // The close went through: the window is hidden now. Once for each time it was open.
     void geschlossen();
 
 protected:
