@@ -13,7 +13,9 @@ public:
     QString eigeneDaten() const override { return FDaten; }
     QRect arbeitsbereich() const override { return FArbeitsbereich; }
     // The work area and the panels around it; without one set, the work area alone.
-    QRect bildschirm() const override { return FBildschirm.isNull() ? FArbeitsbereich : FBildschirm; }
+    QRect bildschirm() const override {
+        return FBildschirm.isNull() ? FArbeitsbereich : FBildschirm;
+    }
     QString anmeldename() const override { return name; }
 
     QPoint zeiger() const override { return zeigerPos; }

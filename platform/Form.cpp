@@ -16,6 +16,10 @@ QCursor TForm::cursorNr(int nr) const {
 void TForm::showEvent(QShowEvent* e) {
     // A window coming back from the task bar is no new show.
     if (!e->spontaneous()) FormShow();
+    if (QWindow* w = windowHandle(); w && FUeber && !w->transientParent()) {
+        FUeber->winId();
+        w->setTransientParent(FUeber->windowHandle());
+    }
     QWidget::showEvent(e);
 }
 
@@ -44,10 +48,11 @@ bool TForm::schliessen() {
     return true;
 }
 
+// A dialog of haupt to the desktop, which keeps it above haupt and off the task bar; the
+// link is made when the window is first shown, as a window never shown needs none.
 void TForm::setUeber(QWidget& haupt) {
-    winId();
-    haupt.winId();
-    if (QWindow* w = windowHandle()) w->setTransientParent(haupt.windowHandle());
+    FUeber = &haupt;
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
 // Keys the focused control does not want come up to the window, so it sees them all.

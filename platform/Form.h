@@ -3,6 +3,7 @@
 // It keeps the life of the windows the game is written against: a show handler that runs
 // before the window appears, a close that asks first and then hides, the keys released
 // anywhere in the window, and a notification after every move.
+#include <QPointer>
 #include <QWidget>
 
 struct TUmgebung;
@@ -54,6 +55,7 @@ protected:
 private:
     bool schliessen();
     bool FImSchliessen = false;
+    QPointer<QWidget> FUeber;
 };
 
 // The window a control sits on, or null for a control on its own.

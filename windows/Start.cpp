@@ -18,8 +18,7 @@ int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>&
     schriftenEinrichten();
     TAnwendung anwendung(
         std::make_unique<TDesktopSystem>(QString::fromLatin1(TAnwendung::UniqueStr)));
-    if (!anwendung.umg.system->alleinStarten([&anwendung] { anwendung.hervorholen(); }))
-        return 0;
+    if (!anwendung.umg.system->alleinStarten([&anwendung] { anwendung.hervorholen(); })) return 0;
     wache.beiSignal([&anwendung] { anwendung.beenden(); });
     anwendung.umg.klang = std::make_unique<TQtKlang>(anwendung.umg.takt);
     anwendung.umg.zufall.RandSeed = anwendung.umg.uhr.TickCount();

@@ -1,6 +1,7 @@
 // Making and unmaking the main window.
 #include "windows/Unit1.h"
 
+#include "control/Schieben.h"
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
 #include "platform/Edit.h"
@@ -8,7 +9,6 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "platform/Umgebung.h"
-#include "control/Schieben.h"
 #include "storage/Orte.h"
 #include "storage/Version.h"
 #include "windows/Teile.h"
@@ -195,8 +195,8 @@ void TForm1::FormDestroy() {
 
 // Every control's events go to the window's handlers.
 void TForm1::verdrahten() {
-    for (TGraphicControl* t : std::initializer_list<TGraphicControl*>{Label1, Label2, Image1,
-                                                                       Image3}) {
+    for (TGraphicControl* t :
+         std::initializer_list<TGraphicControl*>{Label1, Label2, Image1, Image3}) {
         t->OnMouseDown = mausHandler(this, &TForm1::Label1MouseDown);
         t->OnMouseMove = mausHandler(this, &TForm1::Label1MouseMove);
         t->OnMouseUp = mausHandler(this, &TForm1::Label1MouseUp);

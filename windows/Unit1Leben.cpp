@@ -41,7 +41,8 @@ void TForm1::FormClose() {
     rausTop = Top();
     Timer1->OnTimer = [this] { rausTimer(); };
     Timer1->setInterval(12);
-    umg.takt.warteBis(QStringLiteral("raus"), [this] { return !Timer1->laeuft() || umg.Terminated; });
+    umg.takt.warteBis(QStringLiteral("raus"),
+                      [this] { return !Timer1->laeuft() || umg.Terminated; });
 }
 
 void TForm1::changeEvent(QEvent* e) {

@@ -91,5 +91,6 @@ void TForm1::Radio8Change(QObject*) {
     const bool zehn = Radio8->Checked();
     levelmax = zehn ? 10 : 5;
     LabelR8->setFontColor(zehn ? gelbFarbe : clWhite);
-    LabelR8->setCaption(zehn ? QStringLiteral(" Levelzahl (10)") : QStringLiteral(" Levelzahl (5)"));
+    LabelR8->setCaption(zehn ? QStringLiteral(" Levelzahl (10)")
+                             : QStringLiteral(" Levelzahl (5)"));
 }

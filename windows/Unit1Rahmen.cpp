@@ -93,8 +93,8 @@ void TForm1::FormKeyUp(int Key) {
 
 void TForm1::OnMove() {
     if (!isVisible() || !Form3) return;
-    for (TForm* fm : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3),
-                      static_cast<TForm*>(Form4)})
+    for (TForm* fm :
+         {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4)})
         if (fm) Form3->mitte(fm);
 }
 

@@ -1,15 +1,15 @@
 #include "windows/Unit3.h"
 
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Umgebung.h"
-#include "windows/Unit3Form.h"
 #include "control/Schieben.h"
 #include "controls/Radio.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Timer.h"
+#include "platform/Umgebung.h"
 #include "platform/Ziehen.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/Unit3Form.h"
 
 TForm3::TForm3(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
     setWindowTitle(QStringLiteral("Zelvor"));

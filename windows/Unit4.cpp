@@ -5,13 +5,13 @@
 #include "platform/Panel.h"
 #include "platform/RichEdit.h"
 #include "platform/Umgebung.h"
+#include "platform/Ziehen.h"
 #include "storage/Bestzeiten.h"
 #include "storage/Orte.h"
-#include "windows/Unit2.h"
-#include "windows/Unit4Form.h"
-#include "platform/Ziehen.h"
 #include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/Unit4Form.h"
 
 TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
     setWindowTitle(QStringLiteral("Zelvor"));

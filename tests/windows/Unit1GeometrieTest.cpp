@@ -75,7 +75,8 @@ TEST_P(Geometrie, jedesControlAnSeinemPlatz) {
     EXPECT_EQ(f.feld->geometry(), b.feld);
     EXPECT_EQ(f.geber->geometry(), b.geber);
     QWidget* label3 = control("Label3");
-    EXPECT_EQ(label3->pos(), QPoint(b.geber.x() + (312 - label3->width()) / 2 - 1, b.geber.y() - 25));
+    EXPECT_EQ(label3->pos(),
+              QPoint(b.geber.x() + (312 - label3->width()) / 2 - 1, b.geber.y() - 25));
     EXPECT_TRUE(label3->isHidden());
     for (const TPlatz& p : fest) {
         SCOPED_TRACE(p.name);
@@ -129,13 +130,14 @@ TEST_P(Geometrie, rahmenUndStreifenAufDemHintergrund) {
     EXPECT_NE(bild.pixel(873, 430), blass);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bretter, Geometrie,
-    ::testing::Values(TBrett{8, &TForm1::Radio1, QRect(78, 118, 384, 384), QRect(487, 118, 312, 384)},
-                      TBrett{9, &TForm1::Radio2, QRect(54, 94, 432, 432), QRect(511, 94, 312, 432)},
-                      TBrett{10, &TForm1::Radio3, QRect(30, 70, 480, 480),
-                             QRect(535, 70, 312, 480)}),
-    [](const auto& info) { return std::to_string(info.param.seite); });
+INSTANTIATE_TEST_SUITE_P(Bretter, Geometrie,
+                         ::testing::Values(TBrett{8, &TForm1::Radio1, QRect(78, 118, 384, 384),
+                                                  QRect(487, 118, 312, 384)},
+                                           TBrett{9, &TForm1::Radio2, QRect(54, 94, 432, 432),
+                                                  QRect(511, 94, 312, 432)},
+                                           TBrett{10, &TForm1::Radio3, QRect(30, 70, 480, 480),
+                                                  QRect(535, 70, 312, 480)}),
+                         [](const auto& info) { return std::to_string(info.param.seite); });
 
 // Centred in a 1920 x 1040 work area and waiting above it, out of sight.
 TEST(Geometrie1920, platzUndEndeDesEinfahrens) {

@@ -36,17 +36,24 @@ TEST_F(Fenster, dasErsteZeigenSpieltAusUndFaehrtIn50erSchrittenEin) {
     EXPECT_NE(f1->Image2->Visible(), vorher);
 }
 
+// Records the window's top at every move, whoever moved it.
+class TWeg : public QObject {
+public:
+    explicit TWeg(QWidget* w) { w->installEventFilter(this); }
+    std::vector<int> tops;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Move) tops.push_back(static_cast<QWidget*>(o)->y());
+        return false;
+    }
+};
+
 TEST_F(Fenster, ohneLaufendesSpielSchliesstEsOhneFrageMitAusUndFaehrtHinaus) {
     einfahren();
     rausTakten();
-    std::vector<int> weg;
-    QObject::connect(f1, &TForm::geschlossen, [&] { weg.push_back(-1); });
-    t.umg().zeitleiste.imWarten = [&](const TZeitEintrag& e) {
-        if (e.art == TArt::schleife && e.was == QStringLiteral("raus") && f1->Timer1->laeuft()) {
-            f1->Timer1->OnTimer();
-            weg.push_back(f1->Top());
-        }
-    };
+    TWeg weg(f1);
+    QObject::connect(f1, &TForm::geschlossen, [&] { weg.tops.push_back(-1); });
     f3->show();
     EXPECT_TRUE(f1->Close());
     EXPECT_FALSE(f1->isVisible());
@@ -59,7 +66,7 @@ TEST_F(Fenster, ohneLaufendesSpielSchliesstEsOhneFrageMitAusUndFaehrtHinaus) {
     std::vector<int> soll;
     for (int top = 190; top >= -610; top -= 40) soll.push_back(top);
     soll.push_back(-1);
-    EXPECT_EQ(weg, soll);
+    EXPECT_EQ(weg.tops, soll);
     // A second close does nothing more.
     klang->leeren();
     f1->FormClose();
