@@ -63,6 +63,11 @@ QRect TDesktopSystem::arbeitsbereich() const {
     return s ? s->availableGeometry() : QRect();
 }
 
+QRect TDesktopSystem::bildschirm() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect();
+}
+
 QString TDesktopSystem::anmeldename() const {
     return WUserName();
 }

@@ -19,6 +19,7 @@ public:
     QString oeffentlich() const override;
     QString eigeneDaten() const override;
     QRect arbeitsbereich() const override;
+    QRect bildschirm() const override;
     QString anmeldename() const override;
 
     QPoint zeiger() const override;

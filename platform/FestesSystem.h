@@ -12,6 +12,10 @@ public:
     QString oeffentlich() const override { return FOeffentlich; }
     QString eigeneDaten() const override { return FDaten; }
     QRect arbeitsbereich() const override { return FArbeitsbereich; }
+    // The work area and the panels around it; without one set, the work area alone.
+    QRect bildschirm() const override {
+        return FBildschirm.isNull() ? FArbeitsbereich : FBildschirm;
+    }
     QString anmeldename() const override { return name; }
 
     QPoint zeiger() const override { return zeigerPos; }
@@ -28,6 +32,7 @@ public:
     void deaktivieren() { deaktiviert(); }
 
     void setArbeitsbereich(QRect r) { FArbeitsbereich = r; }
+    void setBildschirm(QRect r) { FBildschirm = r; }
 
     QString name = QStringLiteral("spieler");
     QPoint zeigerPos;
@@ -40,4 +45,5 @@ public:
 private:
     QString FDokumente, FOeffentlich, FDaten;
     QRect FArbeitsbereich;
+    QRect FBildschirm;
 };

@@ -3,6 +3,7 @@
 // It keeps the life of the windows the game is written against: a show handler that runs
 // before the window appears, a close that asks first and then hides, the keys released
 // anywhere in the window, and a notification after every move.
+#include <QPointer>
 #include <QWidget>
 
 struct TUmgebung;
@@ -25,11 +26,16 @@ public:
     void setLeft(int l) { move(l, y()); }
     void setTop(int t) { move(x(), t); }
     // Asks FormCloseQuery, then runs FormClose and hides the window. False when refused.
-    bool Close() { return close(); }
+    // Also from inside the window's own close request (a question it asks may end in a
+    // close), which Qt alone would drop.
+    bool Close();
     bool Visible() const { return isVisible(); }
 
+    // Keeps this window above haupt on the desktop (transient for it).
+    void setUeber(QWidget& haupt);
+
 signals:
-    // The close went through: the window is hidden now.
+    // The close went through: the window is hidden now. Once for each time it was open.
     void geschlossen();
 
 protected:
@@ -45,6 +51,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+
+private:
+    bool schliessen();
+    bool FImSchliessen = false;
+    QPointer<QWidget> FUeber;
 };
 
 // The window a control sits on, or null for a control on its own.

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <cmath>
 
 TLabel::TLabel(QWidget* parent) : TGraphicControl(parent) {}
 
@@ -13,12 +14,23 @@ QStringList TLabel::zeilen() const {
     return t.split(u'\n');
 }
 
+namespace {
+// A line as the desktop's text metrics measure it: ascent and descent each rounded up, so
+// that a 16-pixel Arial line is 19 pixels high, as the layout's figures expect.
+int oberlaenge(const QFont& f) {
+    return int(std::ceil(QFontMetricsF(f).ascent()));
+}
+int zeilenHoehe(const QFont& f) {
+    return oberlaenge(f) + int(std::ceil(QFontMetricsF(f).descent()));
+}
+} // namespace
+
 QSize TLabel::textGroesse() const {
     const QFontMetrics fm(font());
     int breite = 0;
     const QStringList z = zeilen();
     for (const QString& s : z) breite = std::max(breite, fm.horizontalAdvance(s));
-    return QSize(breite, fm.height() * int(z.size()));
+    return QSize(breite, zeilenHoehe(font()) * int(z.size()));
 }
 
 void TLabel::anpassen() {
@@ -77,14 +89,15 @@ void TLabel::paintEvent(QPaintEvent*) {
     p.setPen(alsQColor(FFontColor));
     const QFontMetrics fm(font());
     const QStringList z = zeilen();
-    const int hoehe = fm.height() * int(z.size());
+    const int zeile = zeilenHoehe(font());
+    const int hoehe = zeile * int(z.size());
     int y = FLage == TLage::mitte ? (height() - hoehe) / 2 : 0;
     for (const QString& s : z) {
         const int w = fm.horizontalAdvance(s);
         int x = 0;
         if (FAusrichtung == TAusrichtung::mitte) x = (width() - w) / 2;
         if (FAusrichtung == TAusrichtung::rechts) x = width() - w;
-        p.drawText(x, y + fm.ascent(), s);
-        y += fm.height();
+        p.drawText(x, y + oberlaenge(font()), s);
+        y += zeile;
     }
 }

@@ -23,6 +23,8 @@ public:
 
     // The desktop's work area: the screen without panels and task bars.
     virtual QRect arbeitsbereich() const = 0;
+    // The whole screen, panels included.
+    virtual QRect bildschirm() const = 0;
     // The login name; "Unbekannt" where the system has none.
     virtual QString anmeldename() const = 0;
 

@@ -32,6 +32,11 @@ bool TAnwendung::erzeugen() {
     fenster.Form3 = FForm3.get();
     FForm4 = std::make_unique<TForm4>(umg, fenster);
     fenster.Form4 = FForm4.get();
+    // The secondary windows never go behind the main window.
+    for (TForm* f : {static_cast<TForm*>(FForm2.get()), static_cast<TForm*>(FForm3.get()),
+                     static_cast<TForm*>(FForm4.get())})
+        f->setUeber(*FForm1);
+    FForm1->setWindowTitle(myCaption());
     QObject::connect(FForm1.get(), &TForm::geschlossen, [this] { beenden(); });
     return true;
 }
@@ -41,7 +46,28 @@ void TAnwendung::beenden() {
     QCoreApplication::exit(0);
 }
 
+QString TAnwendung::myCaption() {
+    return QStringLiteral("\u00a0Zelvor \u00a0\u00a0");
+}
+
+void TAnwendung::zuKleinMelden() {
+    TForm2& f = *FForm2;
+    f.show();
+    f.raise();
+    f.activateWindow();
+    umg.takt.warteBis(QStringLiteral("meldung"),
+                      [this, &f] { return !f.isVisible() || umg.Terminated; });
+}
+
 int TAnwendung::ausfuehren() {
     if (!FForm1) return 0;
-    return QApplication::exec();
+    FForm1->show();
+    QApplication::exec();
+    // Ended from outside (a signal): the main window still closes the player's way.
+    if (FForm1->isVisible()) FForm1->Close();
+    return 0;
+}
+
+void TAnwendung::hervorholen() {
+    if (FForm1) umg.system->hervorholen(*FForm1);
 }

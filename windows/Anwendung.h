@@ -5,6 +5,7 @@
 #include "platform/Umgebung.h"
 #include "windows/Fenster.h"
 
+#include <QString>
 #include <memory>
 
 class TAnwendung {
@@ -14,6 +15,10 @@ public:
     TAnwendung(const TAnwendung&) = delete;
     TAnwendung& operator=(const TAnwendung&) = delete;
 
+    // The single-copy lock's name, and the main window's caption: the task bar shows it.
+    static constexpr const char* UniqueStr = "9E033BBE-QMZ-42A3-20240224-632DD34C410D";
+    static QString myCaption();
+
     // The smallest work area the main window fits into.
     static constexpr int mindestBreite = 1024;
     static constexpr int mindestHoehe = 580;
@@ -22,10 +27,13 @@ public:
     // is large enough, the main window, the level-end dialog and the best-times window.
     // False when the work area is too small: only the message dialog exists then.
     bool erzeugen();
-    // Shows the start-up message modally; for a work area that is too small.
+    // Shows the start-up message modally, until it is closed; for a work area that is too
+    // small.
     void zuKleinMelden();
-    // The event loop, until the main window has closed. The exit code.
+    // Shows the main window and runs the event loop until it has closed. The exit code.
     int ausfuehren();
+    // Another start asked for us: the main window comes to the front.
+    void hervorholen();
 
     TUmgebung umg;
     TFenster fenster;

@@ -1,6 +1,7 @@
 // Making and unmaking the main window.
 #include "windows/Unit1.h"
 
+#include "control/Schieben.h"
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
 #include "platform/Edit.h"
@@ -67,6 +68,7 @@ TForm1::TForm1(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFenst
     Timer1 = new TTimer(this);
     Timer2 = new TTimer(this);
     setCursor(cursorNr(99));
+    verdrahten();
     FormCreate();
 }
 
@@ -74,30 +76,139 @@ TForm1::~TForm1() {
     FormDestroy();
 }
 
+namespace {
+constexpr TColor blassblau = 0x00FFE6E6;
+constexpr TColor startFarbe = 0x00CE8880;
+
+int rechts(const QWidget* w) {
+    return w->x() + w->width();
+}
+int unten(const QWidget* w) {
+    return w->y() + w->height();
+}
+} // namespace
+
+void TForm1::ueberEdit1(QWidget* w) {
+    w->move(Edit1->x() + (Edit1->width() - w->width()) / 2, w->y());
+}
+
+// The controls stand where their description put them; here each gets its place from the
+// ones it depends on, in this order.
 void TForm1::FormCreate() {
     versi = versiText(QCoreApplication::applicationFilePath());
+    umg.system->OnActivate = [this] { myActivate(); };
+    umg.system->OnDeactivate = [this] { myDeActivate(); };
     doku = dokuPfad(umg.system->dokumente());
     setFixedSize(form1Breite, form1Hoehe);
-    hig->Picture.neu(width(), height(), qRgb(0, 0, 0));
+    const int CW = width(), CH = height();
+
+    Edit1->move(CW - Edit1->width() - 27, 325);
+    i1->move(Edit1->x() - 15, unten(Edit1) + 155);
+    i2->move(rechts(i1), i1->y());
+    i3->move(rechts(i2), i1->y());
+    i4->move(rechts(i3), i1->y());
+    i5->move(rechts(i4), i1->y());
+    ellg->move(ellg->x(), i1->y());
+    setziel(false);
+    sterne.Transparent = true;
+    Edit1->setColor(blassblau);
+    start->setfarbe(startFarbe);
+
+    hig->Picture.neu(CW, CH, qRgb(0, 0, 0));
     hig->move(0, 0);
     hig->geaendert();
-    hoehe = height() - Label1->height();
-    Label1->setGeometry(0, 0, width(), Label1->height());
+    hoehe = form1Hoehe - Label1->height();
+    Label1->setGeometry(0, 0, CW, Label1->height());
+    const int oben = (Label1->height() - aus->height()) / 2;
+    aus->move(CW - aus->width() - oben, oben);
+    min->move(aus->x() - min->width(), oben);
+    laut->move(min->x() - laut->width(), oben);
+    best->move(laut->x() - best->width(), oben);
+    L2();
+    Label2->move(Label2->x(), (Label1->height() - Label2->height()) / 2);
     makefeld(8);
-    sterne.Transparent = true;
+    Image1->move(5, 5);
+
+    const int rl = CW - 163;
+    Radio1->move(rl, Label1->height() + 15);
+    Radio2->move(rl, Radio1->y() + 20);
+    Radio3->move(rl, Radio2->y() + 20);
+    Radio6->move(rl, 125);
+    Radio7->move(rl, Radio6->y() + 20);
+    Radio5->move(rl, Radio6->y() + 55);
+    Radio8->move(rl, Radio5->y() + 55);
+    Radio4->move(rl, Radio5->y() + 20);
+    const std::pair<TLabel*, TRadio*> paare[] = {
+        {LabelR1, Radio1}, {LabelR2, Radio2}, {LabelR3, Radio3}, {LabelR6, Radio6},
+        {LabelR7, Radio7}, {LabelR8, Radio8}, {LabelR4, Radio4}, {LabelR5, Radio5}};
+    for (const auto& [l, r] : paare) l->move(rechts(Radio1), r->y() - 3);
+    wiederholen->move(Edit1->x(), Radio5->y() + 84);
+
+    wo = CW - start->width() - 20;
+    start->move(wo, Label1->height() + 15);
+    Label4->move(Label4->x(), Edit1->y() - 22);
+    ueberEdit1(Label4);
+    fbz->move(fbz->x(), unten(Edit1) + 6);
+    ueberEdit1(fbz);
+    Label5->move(Label5->x(), Label4->y() + 95);
+    ueberEdit1(Label5);
+    pkt->setColor(blassblau);
+    pkt->setGeometry(Edit1->x(), unten(Label5) + 5, Edit1->width(), Edit1->height());
+
     for (auto& p : aoi) {
         p = new teile(this);
         p->setCursorNr(100);
         p->hide();
     }
-    verdrahten();
+    alles->Picture.neu(CW, CH - Label1->height(), qRgb(0, 0, 0));
+    alles->move(0, Label1->height());
+    alles->geaendert();
+
+    standard();
+    setTop(Form2->rct.top() - height());
+    bis = bisTop(Form2->rct, height());
+    l3();
+    makepunkte();
+    zusatz();
+    Label6->move(Label6->x(), i1->y() - 22);
+    ueberEdit1(Label6);
+    Label7->move(Label7->x(), unten(pkt) + 5);
+    Image2->move(start->x() - 9, start->y() - 9);
+    Edit1->setText(QStringLiteral("99999"));
+
+    lesen();
+    Radio8Change(Radio8);
+    makelevel();
+    Image3->setGeometry(Image1->geometry());
 }
 
-void TForm1::FormDestroy() {}
-
-bool TForm1::einfarbig() const {
-    return Radio6->Checked();
+void TForm1::FormDestroy() {
+    // A settings file that cannot be written loses this run's choices; nobody is left to tell.
+    (void)schreiben();
+    gitter.clear();
+    for (auto& p : aoi) {
+        delete p;
+        p = nullptr;
+    }
+    sterne = TBitmap();
 }
 
 // Every control's events go to the window's handlers.
-void TForm1::verdrahten() {}
+void TForm1::verdrahten() {
+    for (TGraphicControl* t :
+         std::initializer_list<TGraphicControl*>{Label1, Label2, Image1, Image3}) {
+        t->OnMouseDown = mausHandler(this, &TForm1::Label1MouseDown);
+        t->OnMouseMove = mausHandler(this, &TForm1::Label1MouseMove);
+        t->OnMouseUp = mausHandler(this, &TForm1::Label1MouseUp);
+        t->OnDblClick = klickHandler(this, &TForm1::Label1DblClick);
+    }
+    aus->OnMouseDown = mausHandler(this, &TForm1::ausMouseDown);
+    aus->OnMouseUp = mausHandler(this, &TForm1::ausMouseUp);
+    for (TImage* t : {min, laut, best}) t->OnMouseDown = mausHandler(this, &TForm1::lautMouseDown);
+    min->OnMouseUp = mausHandler(this, &TForm1::minMouseUp);
+    laut->OnMouseUp = mausHandler(this, &TForm1::lautMouseUp);
+    best->OnMouseUp = mausHandler(this, &TForm1::bestMouseUp);
+    for (TRadio* r : {Radio1, Radio2, Radio3, Radio4, Radio5, Radio6, Radio7})
+        r->OnChange = klickHandler(this, &TForm1::Radio1Change);
+    Radio8->OnChange = klickHandler(this, &TForm1::Radio8Change);
+}

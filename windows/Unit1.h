@@ -86,10 +86,16 @@ public:
     int bis = 0;
     int wo = 0;
     bool schon = false;
+    // Where the slide out has put the window. A window manager may keep part of a window
+    // on the screen; the slide still ends after its own number of ticks.
+    int rausTop = 0;
     QString doku;
     QString versi;
     QString emerk;
     void FormCreate();
+    void FormShow() override;
+    void FormCloseQuery(bool& CanClose) override;
+    void FormClose() override;
     void FormDestroy();
 
     // ---- The board (Unit1Brett.cpp) ----
@@ -279,8 +285,18 @@ public:
     void minMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                     int Y);
     void leucht(bool auch);
+    void FormKeyUp(int Key) override;
+    void OnMove() override;
+
+protected:
+    // Coming back from the task bar is the application's restore.
+    void changeEvent(QEvent* e) override;
 
 private:
     void satzBauen(int n);
     void verdrahten();
+    // Centres a control horizontally over the game-number box.
+    void ueberEdit1(QWidget* w);
+    // A level number on a level picture, in the style makelevel gives the pictures.
+    void levelZahl(TImage* img, int n);
 };

@@ -33,6 +33,9 @@ TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFenst
     c.hole(nein, "nein");
     verdrahten();
     FormCreate();
+    // First in the centre of the screen; a question is centred on the main window instead.
+    const QRect b = umg.system->bildschirm();
+    move(b.x() + (b.width() - width()) / 2, b.y() + (b.height() - height()) / 2);
 }
 
 TForm2::~TForm2() {

@@ -20,6 +20,8 @@ public:
 
     // ---- Handlers ----
     void FormCreate();
+    void FormShow() override;
+    void FormKeyUp(int Key) override;
     void Label2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
     void ausMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,

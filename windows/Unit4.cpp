@@ -5,9 +5,12 @@
 #include "platform/Panel.h"
 #include "platform/RichEdit.h"
 #include "platform/Umgebung.h"
+#include "platform/Ziehen.h"
 #include "storage/Bestzeiten.h"
 #include "storage/Orte.h"
+#include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/Unit3.h"
 #include "windows/Unit4Form.h"
 
 TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
@@ -19,6 +22,9 @@ TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFenst
     c.hole(Label1, "Label1");
     c.hole(Panel1, "Panel1");
     c.hole(RichEdit1, "RichEdit1");
+    Label2->OnMouseDown = mausHandler(this, &TForm4::Label2MouseDown);
+    aus->OnMouseDown = mausHandler(this, &TForm4::ausMouseDown);
+    aus->OnMouseUp = mausHandler(this, &TForm4::ausMouseUp);
     FormCreate();
 }
 
@@ -55,4 +61,31 @@ void TForm4::FormDestroy() {
 void TForm4::schreiben() {
     // A failed write is swallowed: this run's results are lost, the old list stays.
     (void)Bestzeiten::schreiben(oeff, BL);
+}
+
+// Centred on the main window each time; the caption and the list follow with the list's
+// display.
+void TForm4::FormShow() {
+    Form3->mitte(this);
+}
+
+void TForm4::FormKeyUp(int Key) {
+    if (Key != 27) return;
+    Form1->nachbest();
+    Close();
+}
+
+void TForm4::Label2MouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+    if (Button == Qt::LeftButton) fensterZiehen(*this, *Label2);
+}
+
+void TForm4::ausMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    aus->move(aus->x() + 1, aus->y() + 1);
+    Form1->sound(QStringLiteral("tst"));
+}
+
+void TForm4::ausMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    Form2->hoch(aus);
+    Form1->nachbest();
+    Close();
 }

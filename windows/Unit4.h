@@ -38,6 +38,8 @@ public:
 
     // ---- Handlers ----
     void FormCreate();
+    void FormShow() override;
+    void FormKeyUp(int Key) override;
     void FormDestroy();
     void Label2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);

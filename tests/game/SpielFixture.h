@@ -20,10 +20,16 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(programm.erzeugt);
         form1->show();
+        // The first show's own sound is not the game's.
+        klang->leeren();
     }
 
     // Single-coloured or multicoloured pieces, as the options panel chooses them.
-    void einfarbig(bool ja) { (ja ? form1->Radio6 : form1->Radio7)->setcheck(true); }
+    // The panel's click goes with the choice, not with the game.
+    void einfarbig(bool ja) {
+        (ja ? form1->Radio6 : form1->Radio7)->setcheck(true);
+        klang->leeren();
+    }
 
     void fuellen(std::uint8_t z = zelleBelegt) {
         for (auto& spalte : form1->gitter) std::fill(spalte.begin(), spalte.end(), z);

@@ -21,6 +21,12 @@ protected:
     TAufnahmeKlang* klang = programm.klang;
     TForm2* f2 = programm.anwendung->Form2();
     TForm1* f1 = programm.anwendung->Form1();
+
+    // Shown, without the sound of the first show.
+    void zeigen() {
+        f1->show();
+        std::erase_if(klang->aufrufe, [](const TAufruf& a) { return !a.stopp; });
+    }
 };
 
 struct TFall {
@@ -39,7 +45,7 @@ class SoundRegel : public Sound, public ::testing::WithParamInterface<TFall> {};
 TEST_P(SoundRegel, PlaysOnlyWhenSwitchedOnOrForcedAndTheWindowIsVisible) {
     const TFall& f = GetParam();
     f1->ton = f.ton;
-    if (f.sichtbar) f1->show();
+    if (f.sichtbar) zeigen();
     f1->sound(QStringLiteral("JOKER"), f.mode, f.doch);
     if (f.spielt)
         EXPECT_EQ(klang->aufrufe,
@@ -63,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SoundRegel,
 TEST_F(Sound, NoNameStopsWhateverTheSwitchAndTheWindowSay) {
     f1->ton = false;
     f1->sound();
-    f1->show();
+    zeigen();
     f1->sound(QString(), 0, true);
     f1->ton = true;
     f1->sound();
@@ -72,7 +78,7 @@ TEST_F(Sound, NoNameStopsWhateverTheSwitchAndTheWindowSay) {
 }
 
 TEST_F(Sound, HiddenAgainIsSilent) {
-    f1->show();
+    zeigen();
     f1->sound(QStringLiteral("aus"), 0);
     f1->hide();
     f1->sound(QStringLiteral("tst"));
@@ -80,7 +86,7 @@ TEST_F(Sound, HiddenAgainIsSilent) {
 }
 
 TEST_F(Sound, EachSoundGoesToTheOutputInOrderSoTheLaterReplacesTheEarlier) {
-    f1->show();
+    zeigen();
     f1->sound(QStringLiteral("A1"));
     f1->sound(QStringLiteral("POW"));
     f1->sound();
@@ -108,7 +114,7 @@ TEST_F(Sound, SwitchPictureFollowsTon) {
 }
 
 TEST_F(Sound, ReleaseOnTheSwitchTogglesShowsAndLiftsThePicture) {
-    f1->show();
+    zeigen();
     f1->ton = true;
     f1->tonbild();
     // The press has sunk the picture by one pixel.
