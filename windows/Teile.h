@@ -15,4 +15,10 @@ public:
     int s = 0;          // height in cells
     bool pst = false;   // fits somewhere on the board, as last computed
     art rt = art::w1s1; // the shape this piece was built as
+
+protected:
+    // A pressed piece is disabled until its release, so that it takes no second press, yet
+    // it keeps the mouse it grabbed: moves with the button held and the release still reach
+    // it. Presses, and moves of a free pointer, pass it by as they pass any disabled control.
+    bool event(QEvent* e) override;
 };

@@ -159,6 +159,9 @@ void TForm1::FormCreate() {
         p = new teile(this);
         p->setCursorNr(100);
         p->hide();
+        p->OnMouseDown = mausHandler(this, &TForm1::myMouseDown);
+        p->OnMouseUp = mausHandler(this, &TForm1::myMouseUp);
+        p->OnMouseMove = mausHandler(this, &TForm1::myMouseMove);
     }
     alles->Picture.neu(CW, CH - Label1->height(), qRgb(0, 0, 0));
     alles->move(0, Label1->height());
@@ -211,4 +214,8 @@ void TForm1::verdrahten() {
     for (TRadio* r : {Radio1, Radio2, Radio3, Radio4, Radio5, Radio6, Radio7})
         r->OnChange = klickHandler(this, &TForm1::Radio1Change);
     Radio8->OnChange = klickHandler(this, &TForm1::Radio8Change);
+    start->OnClick = klickHandler(this, &TForm1::startClick);
+    wiederholen->OnMouseDown = mausHandler(this, &TForm1::wiederholenMouseDown);
+    wiederholen->OnMouseUp = mausHandler(this, &TForm1::wiederholenMouseUp);
+    Timer2->OnTimer = [this] { Timer2Timer(); };
 }

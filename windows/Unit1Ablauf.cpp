@@ -1,24 +1,117 @@
-// The flow of a game: how a level ends when nothing fits any more.
+// The course of a game: starting and stopping levels, the game number that seeds them,
+// the repeat of a lost level, and the end of a level when nothing fits any more.
+#include "controls/FarbButton.h"
+#include "controls/Radio.h"
 #include "platform/Edit.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
 #include "platform/Umgebung.h"
+#include "storage/Bestzeiten.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
-void TForm1::ende() {
-    if (endeda) return;
-    endeda = true;
-    durch = false;
-    umg.takt.schlafen(150);
-    sound(QStringLiteral("error"));
-    for (teile* p : aoi)
-        if (p->Visible()) markieren(p);
-    bruch();
+void TForm1::startClick(QObject* Sender) {
+    Timer1->setInterval(0);
+    if (oben) zufall();
+    Image2->hide();
+    tn = false;
+    endeda = false;
+    istaste = Sender == start;
+    if (istaste) {
+        Label7->show();
+        if (start->Words().join(QString()).left(5) == QStringLiteral("Start")) {
+            sound(QStringLiteral("joker"));
+        } else {
+            sound(QStringLiteral("tst"));
+            if (durch && abbrechen(false)) return;
+        }
+    }
+    makeenable(lauf, istaste);
+    lauf = !lauf;
+    if (lauf) {
+        setnull();
+        if (istaste && durch) Form4->ak = -1;
+        // A new game: closing it asks again, whatever the game before it reached.
+        if (istaste) komplett = false;
+        ellg->show();
+        merk = -1;
+        if (!einmal) Label3->show();
+        einmal = true;
+        eleer();
+        if (!istaste) {
+            Label3->hide();
+            anfang();
+        }
+        makelevel();
+        setziel(true);
+        fertig = false;
+        if (!istaste) {
+            umg.takt.ereignisse();
+            umg.takt.schlafen(200);
+        }
+        neu(Sender);
+    } else {
+        // After the last level the won level's sequence has already set level and score.
+        if (!fertig) {
+            Timer2->setInterval(0);
+            L2();
+            durch = false;
+            punkte = 0;
+            setnull();
+            level = 1;
+            setziel(true);
+            if (istaste) {
+                Form4->ak = -1;
+                tdtm = 0;
+                komplett = false;
+                ellg->hide();
+                Label7->hide();
+                makelevel();
+            }
+        }
+        Label3->hide();
+        anfang();
+        for (teile* p : aoi) p->hide();
+        medt();
+    }
+    wiederholen->hide();
+    zusatz();
 }
 
-void TForm1::bruch() {
-    isdown = false;
-    akt = false;
-    nicht = false;
+void TForm1::wiederholenMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    sound(QStringLiteral("tst"));
+}
+
+void TForm1::wiederholenMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    umg.takt.ereignisse();
+    umg.takt.schlafen(150);
+    lauf = false;
+    sound(QStringLiteral("joker"));
+    punkte = 0;
+    setnull();
+    makepunkte();
+    wiederholen->hide();
+    startClick(wiederholen);
+}
+
+void TForm1::zufall() {
+    bool zahl = false;
+    const int n = Edit1->Text().toInt(&zahl);
+    randi = zahl ? n : 0;
+    danach();
+}
+
+void TForm1::danach() {
+    umg.zufall.RandSeed = std::uint32_t(level * 3 + randi);
+    Edit1->setText(QString::number(randi));
+    medt();
+}
+
+void TForm1::eleer() {
+    if (Edit1->Text().isEmpty()) Edit1->setText(QStringLiteral("0"));
 }
 
 void TForm1::medt() {
@@ -26,4 +119,18 @@ void TForm1::medt() {
     Edit1->setFocus();
     umg.takt.ereignisse();
     Edit1->ansEnde();
+}
+
+void TForm1::ende() {
+    if (endeda) return;
+    endeda = true;
+    durch = false;
+    Form4->ak = Bestzeiten::verloren;
+    Form3->Label1->setCaption(QStringLiteral("Nichts geht mehr"));
+    umg.takt.schlafen(150);
+    sound(QStringLiteral("error"));
+    for (teile* p : aoi)
+        if (p->Visible()) markieren(p);
+    holen(Form3);
+    bruch();
 }

@@ -1,10 +1,17 @@
-// Levels, targets and score: the score field, the row of level pictures and the target.
+// Levels, targets and score: the score field, the row of level pictures, the target, and
+// the sequence that ends a won level.
 #include "control/Ziele.h"
 #include "controls/Radio.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Timer.h"
+#include "platform/Umgebung.h"
+#include "storage/Bestzeiten.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 #include <QPainter>
 
@@ -62,11 +69,66 @@ void TForm1::setziel(bool z) {
     ueberEdit1(Label7);
 }
 
-// Reaching the target wins the level; that sequence comes with the course of a game.
+void TForm1::setzen() {
+    {
+        QPainter p(&feld->Picture.Bild);
+        for (int x = 0; x < anzahl; ++x)
+            for (int y = 0; y < anzahl; ++y)
+                if (gitter[x][y] == zelleLeer)
+                    p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse,
+                               alsQColor(Label1->Color()));
+    }
+    feld->geaendert();
+}
+
+// Reaching the target wins the level at once: its time is offered to the best times, the
+// level-end dialog is waited for, and the next level or the end of the game follows.
 void TForm1::makepunkte() {
     setnull();
     if (punkte < ziel) {
         setnull();
         return;
     }
+    setzen();
+    Timer2->setInterval(0);
+    if (level == levelmax) {
+        eintrag();
+        Timer1->OnTimer = [this] { myTimer(); };
+        tgr = 3;
+        Timer1->setInterval(100);
+        Form3->Label1->setCaption(QStringLiteral("Spiel komplett"));
+        komplett = true;
+        stern->raise();
+        umg.takt.schlafen(150);
+        sound(QStringLiteral("ende"));
+    } else {
+        umg.takt.schlafen(150);
+        sound(QStringLiteral("ok"));
+        Form3->Label1->setCaption(QStringLiteral("Level ") + QString::number(level) +
+                                  QStringLiteral(" geschafft"));
+        eintrag();
+    }
+    nur = false;
+    ++level;
+    punkte = 0;
+    fertig = true;
+    holen(Form3);
+    if (level > levelmax) {
+        level = 1;
+        lauf = true;
+    } else {
+        lauf = false;
+    }
+    setnull();
+    for (teile* p : aoi) {
+        p->SetEnabled(true);
+        p->hide();
+    }
+    startClick(this);
+}
+
+void TForm1::eintrag() {
+    const auto r = Bestzeiten::eintrag(Form4->BL, Form4->ak, level, Radio5->Checked(), tdtm,
+                                       umg.uhr.Now(), umg.system->anmeldename());
+    if (r) Form4->Label1->setFontColor(TColor(r->farbe));
 }

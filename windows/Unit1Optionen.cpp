@@ -1,4 +1,5 @@
 // The options panel's choices, and the settings file that keeps them between runs.
+#include "controls/FarbButton.h"
 #include "controls/Radio.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
@@ -93,4 +94,56 @@ void TForm1::Radio8Change(QObject*) {
     LabelR8->setFontColor(zehn ? gelbFarbe : clWhite);
     LabelR8->setCaption(zehn ? QStringLiteral(" Levelzahl (10)")
                              : QStringLiteral(" Levelzahl (5)"));
+}
+
+namespace {
+constexpr TColor hellgrau = 0x00EFEBEC;
+constexpr TColor hellviolett = 0x00FFA0CC;
+constexpr TColor blassblau = 0x00FFE6E6;
+constexpr TColor lila = 0x00FFC0C0;
+constexpr TColor startFarbe = 0x00CE8880;
+constexpr TColor neuFarbe = 0x008F99DE;
+} // namespace
+
+// Between the levels of one game the panel stays locked: only the start of a game, its
+// stop by the player, or its end at level 1 opens or closes it.
+void TForm1::makeenable(bool b, bool n) {
+    if (!b) {
+        start->setschrift(QStringLiteral("Neu"));
+        start->setfarbe(neuFarbe);
+        Label4->setFontColor(hellviolett);
+        Edit1->setColor(lila);
+        makeenable_frb(Radio1, LabelR1);
+        makeenable_frb(Radio2, LabelR2);
+        makeenable_frb(Radio3, LabelR3);
+        makeenable_frb(Radio4, LabelR4);
+        makeenable_frb(Radio5, LabelR5);
+        makeenable_frb(Radio6, LabelR6);
+        makeenable_frb(Radio7, LabelR7);
+        makeenable_frb(Radio8, LabelR8);
+    } else {
+        start->setschrift(QStringLiteral("Start"));
+        start->setfarbe(startFarbe);
+        if (level == 1 || n) {
+            Label4->setFontColor(clWhite);
+            Edit1->setColor(blassblau);
+            LabelR8->setFontColor(Radio8->Checked() ? gelbFarbe : clWhite);
+        }
+        LabelR8->setCursorNr(100);
+    }
+    if (level > 1 && !n) return;
+    for (TRadio* r : {Radio6, Radio7, Radio4, Radio5, Radio1, Radio2, Radio3, Radio8})
+        r->SetEnabled(b);
+    if (b) {
+        drei();
+    } else {
+        for (TLabel* l : {LabelR1, LabelR2, LabelR3, LabelR4, LabelR5, LabelR6, LabelR7, LabelR8})
+            l->setCursorNr(99);
+    }
+    Edit1->setEnabled(b && oben);
+    fbz->setVisible(b);
+}
+
+void TForm1::makeenable_frb(TRadio* r, TLabel* l) {
+    l->setFontColor(r->Checked() ? hellgrau : hellviolett);
 }

@@ -1,5 +1,6 @@
 // The status text, pauses, the application's activation and the window's animations.
 #include "control/Schieben.h"
+#include "control/Stern.h"
 #include "control/Uhrzeit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -16,6 +17,15 @@ constexpr TColor titelGrau = 0x00B08080;
 constexpr TColor silber = 0x00C0C0C0;
 constexpr TColor statusFarbe = 0x00FFCECE;
 } // namespace
+
+QString TForm1::Lzeit() {
+    return ::Lzeit(umg.uhr.Now(), tdt, level, tdtm);
+}
+
+void TForm1::Timer2Timer() {
+    Label2->setCaption(Lzeit());
+    Label2->move((width() - Label2->width()) / 2, Label2->y());
+}
 
 void TForm1::L2() {
     Label2->setCaption(ruheText(versi));
@@ -67,6 +77,23 @@ void TForm1::Timer1Timer() {
 
 void TForm1::myTimer2() {
     Image2->setVisible(!Image2->Visible());
+}
+
+void TForm1::myTimer() {
+    if (tgr > 0) {
+        --tgr;
+    } else {
+        Form3->Label1->setVisible(!Form3->Label1->Visible());
+        tgr = 3;
+    }
+    if (stern->Visible()) {
+        stern->hide();
+        return;
+    }
+    // The dialog in this window's client coordinates: the star keeps off it.
+    const QRect dialog(Form3->geometry().topLeft() - geometry().topLeft(), Form3->size());
+    stern->move(sternPlatz(umg.zufall, size(), stern->size(), dialog));
+    stern->show();
 }
 
 void TForm1::rausTimer() {

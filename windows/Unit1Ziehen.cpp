@@ -1,11 +1,178 @@
-// Dragging: the grab that a press starts, for a piece or for the window itself.
+// The player's hand: picking a piece up, dragging it within bounds, and the turn its drop
+// runs; the grab that a press starts serves the window's own title strip as well.
+#include "game/Ziehen.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
 #include "platform/Umgebung.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
+#include "windows/Unit4.h"
+
+void TForm1::myMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
+                         int Y) {
+    if (Button != Qt::LeftButton) return;
+    auto* P = qobject_cast<teile*>(Sender);
+    if (!P) return;
+    try {
+        // Every press decides afresh, so a white press whose release went astray (one that
+        // came while a drop was still running, or was lost to the desktop) cannot swallow the
+        // release of a later press.
+        nicht = isweiss(P, X, Y);
+        if (nicht) return;
+        nur = true;
+        orix = P->x();
+        oriy = P->y();
+        if (akt) return;
+        Label3->hide();
+        P->SetEnabled(false);
+        dieses(P);
+        if (P->pst) {
+            if (cuda) {
+                umg.system->zeigerVerbergen();
+                cuda = false;
+            }
+            sound(QStringLiteral("down"));
+            P->raise();
+            ok = false;
+            festlegen(P);
+        } else {
+            sound(QStringLiteral("bump"));
+            markieren(P);
+        }
+    } catch (...) {
+        bruch();
+    }
+}
 
 void TForm1::festlegen(QWidget* tco) {
     const QPoint p = umg.system->zeiger();
     diffw = p.x() - tco->x();
     diffs = p.y() - tco->y();
     isdown = true;
-    if (tco != this) tco->move(tco->x(), tco->y() - 3);
+    if (tco != this) tco->move(tco->x(), tco->y() - anheben);
+}
+
+void TForm1::myMouseMove(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    auto* P = qobject_cast<teile*>(Sender);
+    if (!P) return;
+    P->setCursorNr(isweiss(P, X, Y) || !P->pst ? 99 : 100);
+    if (isdown) verschieben(P);
+}
+
+void TForm1::verschieben(QWidget* tco) {
+    const QPoint p = umg.system->zeiger();
+    const QPoint wohin = begrenzen(QPoint(p.x() - diffw, p.y() - diffs), tco->size(),
+                                   feld->geometry(), geber->geometry());
+    tco->move(wohin);
+    umg.system->setZeiger(wohin + QPoint(diffw, diffs));
+}
+
+void TForm1::myMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+    if (Button != Qt::LeftButton) return;
+    auto* P = qobject_cast<teile*>(Sender);
+    if (!P) return;
+    isdown = false;
+    // The release of a white press is its own press's to drop, even while a drop runs.
+    if (nicht) {
+        nicht = false;
+        return;
+    }
+    if (akt) return;
+    akt = true;
+    // The common end of every release that went past the greyed piece's.
+    const auto raus = [this, P] {
+        if (!fertig) {
+            P->SetEnabled(true);
+            if (nur && weg > 0 && !passt()) ende();
+        }
+        if (!cuda) {
+            umg.system->zeigerZeigen();
+            cuda = true;
+        }
+        kursor();
+        akt = false;
+    };
+    try {
+        if (!P->pst) {
+            P->SetEnabled(true);
+            if (!cuda) {
+                umg.system->zeigerZeigen();
+                cuda = true;
+            }
+            kursor();
+            akt = false;
+            return;
+        }
+        prfn(P);
+        if (!ok) {
+            zurueck(P);
+            raus();
+            return;
+        }
+        const QPoint c = einrasten(P->pos(), feld->pos());
+        if (!einzel(P, c.x(), c.y())) {
+            zurueck(P);
+            raus();
+            return;
+        }
+        P->Picture.zeichneAuf(feld->Picture.Bild, c.x() * zellGroesse, c.y() * zellGroesse);
+        feld->geaendert();
+        for (int i = 0; i < P->w; ++i)
+            for (int j = 0; j < P->s; ++j)
+                if (P->zw[i][j] != 0) {
+                    ++punkte;
+                    gitter[c.x() + i][c.y() + j] = zelleBelegt;
+                }
+        P->hide();
+        sound(QStringLiteral("a1"));
+        testen();
+        if (!Timer2->laeuft()) {
+            tdt = umg.uhr.Now();
+            Timer2Timer();
+            Timer2->setInterval(1000);
+        }
+        Form4->ak = -1;
+        makepunkte();
+        durch = true;
+        umg.takt.ereignisse();
+        if (!fertig && nur) {
+            fresh();
+            --weg;
+            if (weg == 0) {
+                umg.takt.schlafen(200);
+                neu(P);
+            }
+        }
+        raus();
+    } catch (...) {
+        bruch();
+    }
+}
+
+void TForm1::prfn(teile* img) {
+    if (aufBrett(img->geometry(), feld->geometry(), m3)) ok = true;
+}
+
+void TForm1::zurueck(TImage* img) {
+    sound(QStringLiteral("bump"));
+    rutsch(img, QPoint(orix, oriy));
+}
+
+void TForm1::rutsch(TImage* Sender, QPoint wohin) {
+    for (const QPoint p : rutschWeg(Sender->pos(), wohin)) {
+        Sender->move(p);
+        umg.takt.warten(15);
+        if (umg.Terminated) return;
+    }
+}
+
+void TForm1::kursor() {
+    umg.system->setZeiger(umg.system->zeiger());
+}
+
+void TForm1::bruch() {
+    isdown = false;
+    akt = false;
+    nicht = false;
 }

@@ -1,6 +1,7 @@
 #include "windows/Unit3.h"
 
 #include "control/Schieben.h"
+#include "controls/FarbButton.h"
 #include "controls/Radio.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -79,6 +80,25 @@ void TForm3::FormShow() {
     }
 }
 
+// The main window comes back as the player left it: a lost level offers its repeat in the
+// easier mode and lets the start button glow in the other.
+void TForm3::FormClose() {
+    TForm1* f = Form1;
+    f->L2();
+    f->start->show();
+    f->alles->hide();
+    schluss();
+    f->best->show();
+    umg.takt.ereignisse();
+    if (!f->fertig) {
+        if (f->Radio4->Checked())
+            f->wiederholen->show();
+        else
+            blink();
+    }
+    f->weg = 3;
+}
+
 void TForm3::FormKeyUp(int Key) {
     if (Key == 27) Form1->Close();
 }
@@ -87,8 +107,16 @@ void TForm3::Label2MouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModif
     if (Button == Qt::LeftButton) fensterZiehen(*this, *Label2);
 }
 
+// A lost level and a complete game click; a won level on the way cheers. Whatever still
+// plays is cut off first.
 void TForm3::ausMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     aus->move(aus->x() + 1, aus->y() + 1);
+    Form1->sound();
+    umg.takt.ereignisse();
+    const int z = hig->Cursor();
+    Form1->sound(z == 97 || z == 98 ? QStringLiteral("tst") : QStringLiteral("joker"));
+    Form1->Label7->setVisible(Form1->levelmax >= Form1->level);
+    if (!Form1->Label7->Visible()) Form1->makelevel();
 }
 
 void TForm3::ausMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {

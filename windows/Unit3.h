@@ -21,6 +21,7 @@ public:
     // ---- Handlers ----
     void FormCreate();
     void FormShow() override;
+    void FormClose() override;
     void FormKeyUp(int Key) override;
     void Label2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);

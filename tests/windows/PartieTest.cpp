@@ -1,0 +1,338 @@
+// A seeded game end to end: the deals a game number gives, the score of drops and lines,
+// the clock, the won level, and the end of the game.
+#include "PartieFixture.h"
+#include "storage/Bestzeiten.h"
+#include "windows/Unit4.h"
+
+namespace {
+
+// Game 12345 seeds level 1 with 12348; every deal of the level follows from that seed.
+TEST_F(Partie, spiel12345GibtDieSaetzeUndFarbenDesGenerators) {
+    starten();
+    EXPECT_EQ(klaenge(), QStringList{QStringLiteral("joker")});
+    modell::TZufall z{12348};
+    int merk = -1;
+    std::array<int, 3> ix{255, 255, 255};
+    TSpieler sp(hand, dialoge, false);
+    for (int gabe = 0; gabe < 6; ++gabe) {
+        const modell::TGabe g = modell::geben(z, merk, ix);
+        ASSERT_EQ(f1->merk, g.satz) << gabe;
+        ASSERT_EQ(t.umg().zufall.RandSeed, z.seed) << gabe;
+        const auto s = modell::satz(g.satz);
+        for (int k = 0; k < 3; ++k) {
+            const modell::TForm fm = modell::form(QLatin1String(s[std::size_t(k)]));
+            teile* p = stein(k);
+            ASSERT_TRUE(p->Visible());
+            EXPECT_EQ(p->size(), QSize(fm.w * 48, fm.s * 48)) << fm.name;
+            const std::uint32_t farbe = modell::farben[std::size_t(g.farbe[std::size_t(k)])];
+            EXPECT_EQ(std::uint32_t(p->Tag), farbe);
+            // What the player sees in the middle of the piece's first cell.
+            const QPoint mitte = p->pos() + THand::griff(p);
+            EXPECT_EQ(pixel(mitte), getoent(block(1).pixel(24, 24), farbe)) << fm.name;
+        }
+        for (int k = 0; k < 3; ++k) ASSERT_TRUE(sp.zug());
+        ASSERT_FALSE(sp.abweichung);
+        ASSERT_EQ(dialoge.levelenden, 0);
+    }
+}
+
+TEST_F(Partie, einLevelBeginntMitGesperrtenOptionenUndZiel) {
+    starten();
+    EXPECT_TRUE(f1->lauf);
+    EXPECT_EQ(f1->start->Words(), QStringList{QStringLiteral("Neu")});
+    EXPECT_EQ(f1->start->Colour(), TColor(0x008F99DE));
+    EXPECT_EQ(f1->Edit1->Text(), QStringLiteral("12345"));
+    EXPECT_FALSE(f1->Edit1->isEnabled());
+    EXPECT_EQ(f1->Edit1->Color(), TColor(0x00FFC0C0));
+    EXPECT_FALSE(f1->fbz->Visible());
+    for (TRadio* r : {f1->Radio1, f1->Radio2, f1->Radio3, f1->Radio4, f1->Radio5, f1->Radio6,
+                      f1->Radio7, f1->Radio8})
+        EXPECT_FALSE(r->Enabled());
+    EXPECT_EQ(f1->LabelR1->FontColor(), TColor(0x00EFEBEC)); // chosen
+    EXPECT_EQ(f1->LabelR2->FontColor(), TColor(0x00FFA0CC));
+    EXPECT_TRUE(f1->Label7->Visible());
+    EXPECT_EQ(f1->Label7->Caption(), QStringLiteral("Mindestziel: 350"));
+    EXPECT_TRUE(f1->ellg->Visible());
+    EXPECT_EQ(f1->ellg->x(), f1->i1->x());
+    EXPECT_TRUE(f1->Label3->Visible()); // the first start shows the hint
+    EXPECT_FALSE(f1->wiederholen->Visible());
+}
+
+// Every cell of a drop is a point; the first drop starts the clock at 0.
+TEST_F(Partie, einAblegenZaehltJedeZelleUndStartetDieUhr) {
+    const TDateTime jetzt = 45000.25;
+    t.umg().uhr.festsetzen(jetzt);
+    starten();
+    EXPECT_FALSE(f1->ispause());
+    EXPECT_FALSE(f1->Timer2->laeuft());
+    const modell::TForm fm = modell::form(formen()[2]);
+    teile* p = stein(2);
+    const std::uint32_t farbe = std::uint32_t(p->Tag);
+    hand.legen(p, {0, 0});
+    EXPECT_FALSE(p->Visible());
+    EXPECT_FALSE(f1->Label3->Visible());
+    EXPECT_EQ(f1->punkte, int(fm.zellen.size()));
+    EXPECT_EQ(f1->pkt->Caption(), QString::number(fm.zellen.size()));
+    EXPECT_EQ(f1->pkt->FontColor(), clBlack);
+    for (const QPoint c : fm.zellen) {
+        EXPECT_EQ(f1->gitter[c.x()][c.y()], zelleBelegt);
+        // The piece is drawn into its cells on the board.
+        EXPECT_EQ(pixel(hand.zelle(c) + QPoint(24, 24)), getoent(block(1).pixel(24, 24), farbe));
+    }
+    EXPECT_EQ(klaenge(),
+              (QStringList{QStringLiteral("joker"), QStringLiteral("down"), QStringLiteral("a1")}));
+    EXPECT_EQ(f1->Timer2->Interval(), 1000);
+    EXPECT_EQ(f1->Label2->Caption(), QStringLiteral("Zeit:  00:00:00  (Level 1)"));
+    EXPECT_EQ(f1->Label2->x(), (1024 - f1->Label2->width()) / 2);
+    EXPECT_TRUE(f1->durch);
+    EXPECT_EQ(f4->ak, -1);
+    // The clock counts on from the first drop.
+    t.umg().uhr.festsetzen(jetzt + 65.4 / 86400);
+    f1->Timer2->OnTimer();
+    EXPECT_EQ(f1->Label2->Caption(), QStringLiteral("Zeit:  00:01:05  (Level 1)"));
+    // A second drop leaves the running clock alone.
+    const TDateTime start = f1->tdt;
+    TSpieler sp(hand, dialoge, false);
+    sp.brett.legen(fm, 0, 0);
+    sp.punkte = f1->punkte;
+    ASSERT_TRUE(sp.zug());
+    EXPECT_EQ(f1->tdt, start);
+    EXPECT_FALSE(sp.abweichung);
+}
+
+// A full line shows hearts while "POW" plays, then goes black and scores twice the side.
+TEST_F(Partie, eineVolleLinieZeigtHerzenUndZaehlt) {
+    starten();
+    TSpieler sp(hand, dialoge, true);
+    // Drop by the model until a drop is predicted to clear a line.
+    for (int n = 0; n < 40; ++n) {
+        modell::TBrett probe = sp.brett;
+        std::array<bool, 3> wartet{};
+        for (std::size_t k = 0; k < 3; ++k) wartet[k] = f1->aoi[k]->Visible();
+        const auto z = modell::guterZug(sp.brett, formen(), wartet);
+        ASSERT_TRUE(z);
+        const modell::TForm fm = modell::form(formen()[std::size_t(z->slot)]);
+        const auto [zellen, linien] = probe.legen(fm, z->zelle.x(), z->zelle.y());
+        if (linien == 0) {
+            ASSERT_TRUE(sp.zug());
+            continue;
+        }
+        // The cells the clearing empties: filled before it, empty after.
+        std::vector<QPoint> weg;
+        modell::TBrett vorher = sp.brett;
+        for (const QPoint c : fm.zellen)
+            vorher.z[std::size_t(z->zelle.x() + c.x())][std::size_t(z->zelle.y() + c.y())] = 1;
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 8; ++y)
+                if (vorher.z[std::size_t(x)][std::size_t(y)] &&
+                    !probe.z[std::size_t(x)][std::size_t(y)])
+                    weg.push_back({x, y});
+        std::vector<QRgb> herzen;
+        klang->beimSpielen = [&](const QString& n) {
+            if (n != QStringLiteral("pow")) return;
+            for (const QPoint c : weg) herzen.push_back(pixel(hand.zelle(c) + QPoint(23, 26)));
+        };
+        const int punkte = f1->punkte;
+        leiste.eintraege.clear();
+        klang->leeren();
+        ASSERT_TRUE(sp.zug());
+        EXPECT_FALSE(sp.abweichung);
+        EXPECT_EQ(f1->punkte, punkte + zellen + 16 * linien);
+        EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("a1"),
+                                          QStringLiteral("pow")}));
+        EXPECT_TRUE(folgen({ton("a1"), ereignis, schlaf(200), ton("pow"), ereignis, schlaf(333)}));
+        // The red heart in the middle of every cleared cell, then black.
+        const QRgb rot = ressourcen::bitmap(QStringLiteral("sb")).pixel(22, 25);
+        ASSERT_EQ(herzen.size(), weg.size());
+        for (QRgb h : herzen) EXPECT_EQ(h, rot);
+        for (const QPoint c : weg) EXPECT_EQ(pixel(hand.zelle(c) + QPoint(23, 26)), qRgb(0, 0, 0));
+        return;
+    }
+    FAIL() << "no line in 40 drops";
+}
+
+// The drop that reaches the target wins at once: the empty cells take the title colour,
+// "OK" follows 150 ms later, the time goes into the best times, and after the dialog the
+// next level starts 200 ms later on an empty board.
+TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
+    t.umg().uhr.festsetzen(45000.5);
+    starten();
+    TSpieler sp(hand, dialoge, true);
+    QString text;
+    int zeiger = 0;
+    QRgb leereZelle = 0;
+    std::vector<QPoint> leer;
+    dialoge.beimLevelende = [&] {
+        text = f3->Label1->Caption();
+        zeiger = f3->hig->Cursor();
+        EXPECT_FALSE(f1->start->isVisible());
+        EXPECT_FALSE(f1->Timer2->laeuft());
+        EXPECT_EQ(f1->level, 2);
+        EXPECT_EQ(f1->punkte, 0);
+        EXPECT_TRUE(f1->fertig);
+        for (int x = 0; x < 8 && leer.empty(); ++x)
+            for (int y = 0; y < 8 && leer.empty(); ++y)
+                if (f1->gitter[x][y] == zelleLeer) leer.push_back({x, y});
+        // The snapshot over the game area shows the painted board.
+        if (!leer.empty())
+            leereZelle =
+                f1->alles->Picture.Bild.pixel(hand.zelle(leer[0]) + QPoint(24, 24) - QPoint(0, 40));
+    };
+    bool neueGabeNachPause = false;
+    dialoge.jederEintrag = [&](const TZeitEintrag& e) {
+        if (e == schlaf(200) && dialoge.levelenden == 1 && !f1->aoi[0]->Visible())
+            neueGabeNachPause = f1->lauf && f1->level == 2 && f1->punkte == 0;
+    };
+    int vorher = 0;
+    while (dialoge.levelenden == 0 && f1->lauf) {
+        vorher = f1->punkte;
+        leiste.eintraege.clear();
+        klang->leeren();
+        ASSERT_TRUE(sp.zug());
+        ASSERT_FALSE(f1->endeda);
+    }
+    EXPECT_GE(vorher, 0);
+    EXPECT_LT(vorher, 350);
+    EXPECT_EQ(text, QStringLiteral("Level 1 geschafft"));
+    EXPECT_EQ(zeiger, 99);
+    ASSERT_FALSE(leer.empty());
+    EXPECT_EQ(leereZelle, qRgb(96, 72, 172));
+    EXPECT_TRUE(folgen({schlaf(150), ton("ok"), runde("holen")}));
+    const QStringList k = klaenge();
+    EXPECT_EQ(k.mid(k.indexOf(QStringLiteral("ok"))),
+              (QStringList{QStringLiteral("ok"), QStringLiteral("joker")}));
+    EXPECT_TRUE(neueGabeNachPause);
+    // Level 2 on an empty board, the first set dealt from the seed of level 2.
+    EXPECT_TRUE(f1->lauf);
+    EXPECT_FALSE(f1->fertig);
+    EXPECT_EQ(f1->level, 2);
+    EXPECT_EQ(f1->punkte, 0);
+    EXPECT_EQ(f1->pkt->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(f1->gitter, neuesGitter(8));
+    EXPECT_EQ(pixel(hand.zelle(leer[0]) + QPoint(24, 24)), qRgb(0, 0, 0));
+    EXPECT_EQ(f1->Label7->Caption(), QStringLiteral("Mindestziel: 360"));
+    EXPECT_EQ(f1->ellg->x(), f1->i2->x());
+    EXPECT_TRUE(f1->start->isVisible());
+    EXPECT_FALSE(f1->alles->isVisible());
+    EXPECT_FALSE(f1->Radio1->Enabled()); // the panel stays locked between levels
+    EXPECT_EQ(f1->Label2->Caption().left(12), QStringLiteral("QMZ-Software"));
+    for (int s = 0; s < 3; ++s) EXPECT_TRUE(stein(s)->Visible());
+    // The best times hold the level's time under the player's name.
+    EXPECT_EQ(f4->ak, 0);
+    EXPECT_TRUE(f4->BL[0].startsWith(QStringLiteral("00:00:00  ")));
+    EXPECT_TRUE(f4->BL[0].contains(QStringLiteral("spieler ")));
+    EXPECT_EQ(f4->Label1->FontColor(), TColor(Bestzeiten::neuerEintrag));
+}
+
+struct TKomplett {
+    const char* name;
+    TWahl wahl;
+    const char* titel;
+    TColor titelFarbe;
+    const char* kachel;
+};
+void PrintTo(const TKomplett& k, std::ostream* os) {
+    *os << k.name;
+}
+class Komplett : public Partie, public ::testing::WithParamInterface<TKomplett> {};
+
+// The last level won: "Spiel komplett" with "ENDE" and the celebration, then an idle program
+// at level 1 with score 0, the panel open again.
+TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
+    const TKomplett& k = GetParam();
+    starten(k.wahl);
+    const int levelmax = k.wahl.zehn ? 10 : 5;
+    TSpieler sp(hand, dialoge, true);
+    bool gesehen = false;
+    dialoge.beimLevelende = [&] {
+        if (f1->level <= levelmax) return;
+        gesehen = true;
+        EXPECT_EQ(f3->Label1->Caption(), QStringLiteral("Spiel komplett"));
+        EXPECT_EQ(f3->Label2->Caption(), QLatin1String(k.titel));
+        EXPECT_EQ(f3->hig->Cursor(), 97);
+        EXPECT_EQ(f3->Label1->FontColor(), clBlack);
+        const QImage bild = f3->grab().toImage();
+        EXPECT_EQ(bild.pixel(5, 20), alsQRgb(k.titelFarbe));
+        const QImage kachel = ressourcen::bitmap(QLatin1String(k.kachel));
+        EXPECT_EQ(bild.pixel(10, 130), kachel.pixel(10 % kachel.width(), 130 % kachel.height()));
+        EXPECT_TRUE(f1->komplett);
+        EXPECT_EQ(f1->Timer1->Interval(), 100);
+        // The celebration: the star shows every second tick away from the dialog, the text
+        // blinks every fourth.
+        const QRect dialog(f3->pos() - f1->pos(), f3->size());
+        for (int tick = 1; tick <= 8; ++tick) {
+            f1->Timer1->OnTimer();
+            EXPECT_EQ(f1->stern->isVisible(), tick % 2 == 1) << tick;
+            if (f1->stern->isVisible()) {
+                EXPECT_FALSE(f1->stern->geometry().intersects(dialog)) << tick;
+                EXPECT_TRUE(QRect(0, 0, 1024, 580).contains(f1->stern->geometry()));
+            }
+            EXPECT_EQ(f3->Label1->Visible(), tick < 4 || tick >= 8) << tick;
+        }
+    };
+    const int zuege = sp.spielen();
+    EXPECT_FALSE(sp.abweichung);
+    EXPECT_GT(zuege, 100);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(dialoge.levelenden, levelmax);
+    EXPECT_TRUE(folgen({schlaf(150), ton("ende"), runde("holen")}));
+    const QStringList kl = klaenge();
+    EXPECT_EQ(kl.mid(kl.indexOf(QStringLiteral("ende"))),
+              (QStringList{QStringLiteral("ende"), QStringLiteral("tst")}));
+    // Idle: level 1, score 0, empty board, no pieces, the panel open.
+    EXPECT_FALSE(f1->lauf);
+    EXPECT_EQ(f1->level, 1);
+    EXPECT_EQ(f1->punkte, 0);
+    EXPECT_EQ(f1->pkt->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(f1->gitter, neuesGitter(k.wahl.seite));
+    for (int s = 0; s < 3; ++s) EXPECT_FALSE(stein(s)->Visible());
+    EXPECT_FALSE(f1->Label7->Visible());
+    EXPECT_FALSE(f1->ellg->Visible());
+    EXPECT_FALSE(f1->stern->isVisible());
+    EXPECT_FALSE(f1->Timer1->laeuft());
+    EXPECT_TRUE(f3->Label1->Visible());
+    EXPECT_EQ(f1->start->Words(), QStringList{QStringLiteral("Start")});
+    EXPECT_TRUE(f1->Radio1->Enabled());
+    EXPECT_TRUE(f1->Edit1->isEnabled());
+    EXPECT_EQ(f1->Label4->FontColor(), clWhite);
+    EXPECT_EQ(f1->LabelR8->FontColor(), k.wahl.zehn ? TColor(0x0000FFFF) : clWhite);
+    // The row shows levels 1 ... 5 without a marker.
+    EXPECT_EQ(f1->Label2->Caption().left(12), QStringLiteral("QMZ-Software"));
+    EXPECT_TRUE(f1->komplett);
+    EXPECT_TRUE(f1->best->isVisible());
+    // Every level of the game went into the best times of its mode.
+    const int erster = k.wahl.leichter ? 0 : 10;
+    for (int l = 0; l < levelmax; ++l)
+        EXPECT_FALSE(f4->BL[erster + l].startsWith(QStringLiteral("00:00:00  00.00.0000")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spiele, Komplett,
+    ::testing::Values(
+        TKomplett{"fuenfLeichter", {8, true, false, true}, "     Zelvor (5)", 0x00999900, "higg"},
+        TKomplett{"zehnAnstrengend10x10",
+                  {10, false, true, false},
+                  "     Zelvor (10)",
+                  0x00008000,
+                  "higb"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A new game after a complete one asks again before it is closed.
+TEST_F(Partie, nachEinemKomplettenSpielFragtDasSchliessenWieder) {
+    starten();
+    TSpieler sp(hand, dialoge, true);
+    sp.spielen();
+    ASSERT_FALSE(f1->lauf);
+    ASSERT_EQ(f1->level, 1);
+    hand.klicken(f1->start);
+    ASSERT_TRUE(f1->lauf);
+    EXPECT_FALSE(f1->komplett);
+    dialoge.antwort = [] { return false; };
+    EXPECT_FALSE(f1->Close());
+    EXPECT_EQ(dialoge.fragen, 1);
+    EXPECT_TRUE(f1->isVisible());
+    EXPECT_EQ(f2->Label1->Caption(),
+              QStringLiteral("Soll das laufende Spiel wirklich\rbeendet werden?"));
+}
+
+} // namespace
