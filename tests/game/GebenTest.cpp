@@ -1,6 +1,8 @@
 // Dealing through the main window: order of draws, pieces, places.
 #include "SpielFixture.h"
 #include "game/Ziehung.h"
+#include "platform/Label.h"
+#include "windows/Unit3.h"
 
 namespace {
 // The deal the rules predict for a generator in state seed.
@@ -100,7 +102,17 @@ TEST_F(Spiel, brettGeometrieFuerJedeGroesse) {
 
 TEST_F(Spiel, satzOhnePlatzBeendetDenLevelSofort) {
     fuellen();
+    // The level-end dialog shows "Nichts geht mehr" and is closed from inside its wait.
+    TForm3* form3 = programm.anwendung->Form3();
+    QString gezeigt;
+    umg.zeitleiste.imWarten = [&](const TZeitEintrag& e) {
+        if (e.art != TZeitEintrag::TArt::schleife || !form3->isVisible()) return;
+        gezeigt = form3->Label1->Caption();
+        form3->Close();
+    };
     form1->neu(nullptr);
+    umg.zeitleiste.imWarten = nullptr;
+    EXPECT_EQ(gezeigt, QStringLiteral("Nichts geht mehr"));
     EXPECT_TRUE(form1->endeda);
     EXPECT_FALSE(form1->durch);
     EXPECT_TRUE(klang->gespielt().contains(QStringLiteral("error")));

@@ -165,6 +165,13 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
     dialoge.beimLevelende = [&] {
         text = f3->Label1->Caption();
         zeiger = f3->hig->Cursor();
+        EXPECT_EQ(f3->Label1->FontColor(), clWhite);
+        EXPECT_EQ(f3->Label2->Caption(), QStringLiteral("     Zelvor "));
+        const QImage bild = f3->grab().toImage();
+        EXPECT_EQ(bild.pixel(5, 20), qRgb(0x40, 0x00, 0x80));
+        const QImage kachel = ressourcen::bitmap(QStringLiteral("hig"));
+        EXPECT_EQ(bild.pixel(10, 130), kachel.pixel(10, 130 % kachel.height()));
+        klang->leeren();
         EXPECT_FALSE(f1->start->isVisible());
         EXPECT_FALSE(f1->Timer2->laeuft());
         EXPECT_EQ(f1->level, 2);
@@ -198,9 +205,10 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
     ASSERT_FALSE(leer.empty());
     EXPECT_EQ(leereZelle, qRgb(96, 72, 172));
     EXPECT_TRUE(folgen({schlaf(150), ton("ok"), runde("holen")}));
-    const QStringList k = klaenge();
-    EXPECT_EQ(k.mid(k.indexOf(QStringLiteral("ok"))),
-              (QStringList{QStringLiteral("ok"), QStringLiteral("joker")}));
+    // The close picture cuts "OK" off and cheers.
+    ASSERT_GE(klang->aufrufe.size(), 2u);
+    EXPECT_TRUE(klang->aufrufe[0].stopp);
+    EXPECT_EQ(klang->aufrufe[1].name, QStringLiteral("joker"));
     EXPECT_TRUE(neueGabeNachPause);
     // Level 2 on an empty board, the first set dealt from the seed of level 2.
     EXPECT_TRUE(f1->lauf);
