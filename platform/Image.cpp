@@ -1,11 +1,15 @@
 #include "platform/Image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : TGraphicControl(parent) {}
 
 void TImage::geaendert() {
     FAnsicht = Picture.maskiert();
+    // Painted as the backing store holds it, nothing is converted on each paint.
+    if (FAnsicht.hasAlphaChannel())
+        FAnsicht.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (AutoSize && !Picture.Bild.isNull()) resize(Picture.Bild.size());
     update();
 }
@@ -21,8 +25,10 @@ void TImage::setTransparent(bool t) {
     geaendert();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+// Only the exposed rectangles: drawn whole under a clip of several rectangles, a large
+// picture would be copied in full for every small change.
+void TImage::paintEvent(QPaintEvent* e) {
     if (FAnsicht.isNull()) return;
     QPainter p(this);
-    p.drawImage(0, 0, FAnsicht);
+    for (const QRect& r : e->region()) p.drawImage(r.topLeft(), FAnsicht, r);
 }
