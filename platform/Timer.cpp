@@ -1,9 +1,11 @@
 #include "platform/Timer.h"
 
+#include "platform/Ereignis.h"
+
 TTimer::TTimer(QObject* owner) : QObject(owner) {
     FTimer.setTimerType(Qt::PreciseTimer);
     connect(&FTimer, &QTimer::timeout, this, [this] {
-        if (FInterval != 0 && OnTimer) OnTimer();
+        if (FInterval != 0) ausloesen(OnTimer);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "controls/FarbButton.h"
 #include "Pixel.h"
 #include "platform/SystemFarben.h"
+#include "support/Nachfolger.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -461,6 +462,39 @@ TEST_F(FarbButtonTest, AmpersandUnderlinesOrShows) {
     EXPECT_NEAR(ra.width(), rc.width(), 2);
     EXPECT_GT(ra.bottom(), rc.bottom());   // the underline
     EXPECT_GT(rb.width(), rc.width() + 8); // the "&" itself
+}
+
+TEST_F(FarbButtonTest, EveryOwnEventMayReplaceItself) {
+    using TEreignis = TGraphicControl::TNotifyEvent TFarbButton::*;
+    TColor farbe = 0x00102030;
+    const struct {
+        const char* name;
+        TEreignis ereignis;
+        std::function<void(TFarbButton&)> ausloesen;
+    } faelle[] = {
+        {"OnColourChange", &TFarbButton::OnColourChange,
+         [&](TFarbButton& b) { b.setfarbe(++farbe); }},
+        {"OnMouseEnter", &TFarbButton::OnMouseEnter,
+         [](TFarbButton& b) {
+             QEnterEvent e(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+             QGuiApplication::sendEvent(&b, &e);
+         }},
+        {"OnMouseLeave", &TFarbButton::OnMouseLeave,
+         [](TFarbButton& b) {
+             QEvent e(QEvent::Leave);
+             QGuiApplication::sendEvent(&b, &e);
+         }},
+        {"OnClick", &TFarbButton::OnClick,
+         [](TFarbButton& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(40, 15)); }},
+    };
+    for (const auto& f : faelle) {
+        TFarbButton* b = startKnopf();
+        QStringList log;
+        nachfolgerEinsetzen(b->*f.ereignis, log, QString::fromLatin1(f.name));
+        for (int i = 0; i < 3; ++i) f.ausloesen(*b);
+        EXPECT_EQ(log, (QStringList{QString(f.name) + " 1", QString(f.name) + " 2"}));
+        delete b;
+    }
 }
 
 TEST_F(FarbButtonTest, NoSmallerThanTwentyByFifteen) {

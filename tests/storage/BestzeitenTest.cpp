@@ -5,7 +5,7 @@
 #include "storage/Crypt.h"
 #include "storage/Textdatei.h"
 
-#include "QtDruck.h"
+#include "support/QtDruck.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "storage/Einstellungen.h"
 #include "storage/Textdatei.h"
 
-#include "QtDruck.h"
+#include "support/QtDruck.h"
 #include "VollePlatte.h"
 #include <QDir>
 #include <QFile>

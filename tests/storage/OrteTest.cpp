@@ -2,7 +2,7 @@
 #include "storage/Benutzer.h"
 #include "storage/Version.h"
 
-#include "QtDruck.h"
+#include "support/QtDruck.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "storage/Textdatei.h"
 
-#include "QtDruck.h"
+#include "support/QtDruck.h"
 #include "VollePlatte.h"
 #include <QDir>
 #include <QFile>
