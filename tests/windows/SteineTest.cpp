@@ -50,54 +50,46 @@ TEST_F(Spiel, steinW4s2loHatLeereZellenWeiss) {
     EXPECT_EQ(p->w, 4);
     EXPECT_EQ(p->s, 2);
     EXPECT_TRUE(p->pst);
+    EXPECT_TRUE(zeigtSeinBild(p));
+    EXPECT_NE(gezeigt(p).pixel(60, 20), qRgb(255, 255, 255)); // the window shows through
 }
 
-TEST_F(Spiel, faerbenRechnetJedenKanalGanzzahlig) {
-    const QImage b = block(1);
-    ASSERT_EQ(b.size(), QSize(48, 48));
-    form1->setEinfarbig(false);
-    for (TColor f : {TColor(0x000000FF), TColor(0x00EE0060), TColor(0x0000DDDD)}) {
-        form1->faerben(f, true);
-        const QImage& t = form2->bm.Bild;
-        ASSERT_EQ(t.size(), b.size());
-        for (int y = 0; y < 48; ++y)
-            for (int x = 0; x < 48; ++x)
-                ASSERT_EQ(t.pixel(x, y) | 0xFF000000u, getoent(b.pixel(x, y), f))
-                    << std::hex << f << " at " << x << "," << y;
-    }
-}
-
-TEST_F(Spiel, orangeNimmtNurDieUnterenDreiBytes) {
-    form1->setEinfarbig(false);
-    form1->faerben(0x030099FF, true);
-    const QImage oben = form2->bm.Bild;
-    form1->faerben(0x000099FF, true);
-    EXPECT_EQ(oben, form2->bm.Bild);
-}
-
-TEST_F(Spiel, einfarbigWirdLavendelAusserBeimMarkieren) {
-    form1->setEinfarbig(true);
-    const QImage b = block(1);
-    form1->faerben(0x000000FF, true);
-    EXPECT_EQ(form2->bm.Bild.pixel(24, 24) | 0xFF000000u, getoent(b.pixel(24, 24), 0x00FF99BB));
-    form1->faerben(0x000000FF, false);
-    EXPECT_EQ(form2->bm.Bild.pixel(24, 24) | 0xFF000000u, getoent(b.pixel(24, 24), 0x000000FF));
-    teile* p = baue(0, art::w2s2, 0x000000FF);
-    form1->markieren(p);
-    EXPECT_EQ(zelle(p, 1, 1).pixel(24, 24) | 0xFF000000u, getoent(b.pixel(24, 24), 0x00CFCFCF));
-}
-
-TEST_F(Spiel, levelWaehltDieBlockgruppe) {
-    form1->setEinfarbig(false);
-    const struct { int level, gruppe; } faelle[] = {{1, 1}, {5, 5}, {6, 1}, {7, 2}, {10, 5}};
+// Each channel of the level's block tile times the colour's channel, divided by 255; only
+// the lower three bytes of a colour count; single-coloured pieces are lavender, except for
+// the grey of a piece that fits nowhere.
+TEST_F(Spiel, faerbenToentDieBlockgruppeDesLevels) {
+    const struct {
+        bool einfarbig;
+        int level;
+        TColor farbe;
+        bool n;
+        int gruppe;
+        TColor toenung;
+    } faelle[] = {
+        {false, 1, 0x000000FF, true, 1, 0x000000FF},
+        {false, 1, 0x00EE0060, true, 1, 0x00EE0060},
+        {false, 1, 0x0000DDDD, true, 1, 0x0000DDDD},
+        {false, 1, 0x030099FF, true, 1, 0x000099FF}, // orange carries a stray high byte
+        {true, 1, 0x000000FF, true, 1, 0x00FF99BB},
+        {true, 1, 0x000000FF, false, 1, 0x000000FF},
+        {true, 1, TForm1::markierGrau, false, 1, 0x00CFCFCF},
+        {false, 5, 0x00FEFEFE, true, 5, 0x00FEFEFE},
+        {false, 6, 0x00FEFEFE, true, 1, 0x00FEFEFE},
+        {false, 7, 0x00FEFEFE, true, 2, 0x00FEFEFE},
+        {false, 10, 0x00FEFEFE, true, 5, 0x00FEFEFE},
+    };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "einfarbig " << f.einfarbig << " level " << f.level
+                                        << " farbe " << std::hex << f.farbe << " n " << f.n);
+        form1->setEinfarbig(f.einfarbig);
         form1->level = f.level;
-        form1->faerben(0x00FEFEFE, true);
+        form1->faerben(f.farbe, f.n);
         QImage erwartet = block(f.gruppe);
+        ASSERT_EQ(erwartet.size(), QSize(48, 48));
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 48; ++x)
-                erwartet.setPixel(x, y, getoent(erwartet.pixel(x, y), 0x00FEFEFE));
-        EXPECT_EQ(form2->bm.Bild, erwartet) << "level " << f.level;
+                erwartet.setPixel(x, y, getoent(erwartet.pixel(x, y), f.toenung));
+        EXPECT_EQ(form2->bm.Bild, erwartet);
     }
     EXPECT_NE(block(1), block(2));
 }
@@ -117,18 +109,27 @@ TEST_F(Spiel, getoenteBloeckeSindNieReinWeiss) {
     }
 }
 
+// Greyed even among single-coloured pieces, and coloured again by rebuilding; both shown.
 TEST_F(Spiel, markierenUndWiederherstellen) {
-    form1->setEinfarbig(false);
-    teile* p = baue(0, art::w3s2mo, 0x0000D800);
-    const QImage farbig = p->Picture.Bild;
-    p->pst = false;
-    form1->markieren(p);
-    EXPECT_EQ(p->Cursor(), 99);
-    EXPECT_NE(p->Picture.Bild, farbig);
-    EXPECT_TRUE(form1->isweiss(p, 10, 10)); // empty cell stays white
-    EXPECT_FALSE(p->pst);
-    EXPECT_EQ(p->rt, art::w3s2mo);
-    form1->makeEins(p, p->rt, TColor(p->Tag));
-    EXPECT_EQ(p->Picture.Bild, farbig);
-    EXPECT_TRUE(p->pst);
+    for (bool einfarbig : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "einfarbig " << einfarbig);
+        form1->setEinfarbig(einfarbig);
+        teile* p = baue(0, art::w3s2mo, 0x0000D800);
+        const QImage farbig = p->Picture.Bild;
+        const QImage farbigGezeigt = gezeigt(p);
+        p->pst = false;
+        form1->markieren(p);
+        EXPECT_EQ(p->Cursor(), 99);
+        EXPECT_EQ(zelle(p, 1, 1).pixel(24, 24) | 0xFF000000u,
+                  getoent(block(1).pixel(24, 24), 0x00CFCFCF));
+        EXPECT_TRUE(zeigtSeinBild(p));
+        EXPECT_NE(gezeigt(p), farbigGezeigt);
+        EXPECT_TRUE(form1->isweiss(p, 10, 10)); // empty cell stays white
+        EXPECT_FALSE(p->pst);
+        EXPECT_EQ(p->rt, art::w3s2mo);
+        form1->makeEins(p, p->rt, TColor(p->Tag));
+        EXPECT_EQ(p->Picture.Bild, farbig);
+        EXPECT_EQ(gezeigt(p), farbigGezeigt);
+        EXPECT_TRUE(p->pst);
+    }
 }
