@@ -9,7 +9,9 @@ ziel=${1:-start}
 case "$ziel" in start | test) ;; *) echo "usage: $0 start|test" >&2; exit 2 ;; esac
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
-        libgtest-dev libbenchmark-dev fonts-liberation)
+        libgtest-dev libbenchmark-dev fonts-liberation lld)
+# The checked build of the tests (build-san) uses clang and its sanitizer runtimes.
+[ "$ziel" = test ] && pakete+=(clang libclang-rt-dev)
 fehlend=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
@@ -48,6 +50,6 @@ cmake --build build -j "$(nproc)"
 pruefen build
 # The same suites once more with AddressSanitizer, UBSan and the standard library's checks,
 # in a folder of their own; tests that run the built program are left to the normal build.
-konfigurieren build-san -DZELVOR_SANITIZE=ON
+konfigurieren build-san -DZELVOR_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-san -j "$(nproc)"
 pruefen build-san -LE programm
