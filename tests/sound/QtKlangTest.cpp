@@ -1,94 +1,215 @@
-// The real sound output, here without an audio device: every sound preloaded, nothing
-// hangs, nothing throws, a synchronous play returns.
+// The sound output's rules, against an audio side that plays nothing: when players are
+// made, which sound plays, what ends a synchronous wait. Waits are ordered by Qt's own
+// timers, not measured by a stopwatch.
 #include "platform/QtKlang.h"
 #include "platform/Takt.h"
+#include "platform/Umgebung.h"
+#include "support/ScheinGeraet.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QMediaDevices>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(QtKlang, PreloadsEverySoundWithItsLength) {
+const QStringList alleKlaenge{"a1",    "aus",   "bump", "down", "ende", "endex",
+                              "error", "joker", "ok",   "pow",  "tst"};
+
+// A timer that only records that it has fired.
+struct TMarke {
+    explicit TMarke(int ms) {
+        uhr.setSingleShot(true);
+        uhr.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&uhr, &QTimer::timeout, [this] { abgelaufen = true; });
+        uhr.start(ms);
+    }
+    QTimer uhr;
+    bool abgelaufen = false;
+};
+
+// Lets events run until `ms` have passed.
+void ruhen(int ms) {
+    TTakt().warten(ms);
+}
+
+TEST(QtKlang, KnowsEverySoundAndItsLengthFromTheWaveHeaders) {
     TTakt takt;
-    TQtKlang k(takt);
-    const QStringList soll{"a1",    "aus",   "bump", "down", "ende", "endex",
-                           "error", "joker", "ok",   "pow",  "tst"};
-    EXPECT_EQ(k.namen(), soll);
+    TScheinGeraet geraet(false);
+    TQtKlang k(takt, geraet);
+    EXPECT_EQ(k.namen(), alleKlaenge);
     EXPECT_EQ(k.laenge(QStringLiteral("AUS")), 293);
     EXPECT_EQ(k.laenge(QStringLiteral("tst")), 37);
     EXPECT_EQ(k.laenge(QStringLiteral("Ende")), 1783);
+    EXPECT_EQ(k.laenge(QStringLiteral("a1")), 31);
     EXPECT_EQ(k.laenge(QStringLiteral("nix")), -1);
-    // Loading runs in the background; every sound gets ready (or the guard gives up).
-    bool waechter = false;
-    QTimer::singleShot(5000, [&] { waechter = true; });
-    while (k.bereit() < soll.size() && !waechter)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    EXPECT_EQ(k.bereit(), soll.size());
 }
 
-// Ordering by Qt's own timers, not by a stopwatch: a guard timer far beyond the sound's
-// length must not have fired when the synchronous play returns; it would stop the wait if
-// it ever hung.
-TEST(QtKlang, SynchronousPlayReturnsAndLetsEventsRun) {
-    TTakt takt; // real pacing
-    TQtKlang k(takt);
-    bool unterwegs = false, waechter = false;
-    QTimer::singleShot(0, [&] { unterwegs = true; });
-    QTimer waechterUhr;
-    waechterUhr.setSingleShot(true);
-    QObject::connect(&waechterUhr, &QTimer::timeout, [&] {
-        waechter = true;
-        k.stoppen();
-    });
-    waechterUhr.start(5000);
-    EXPECT_NO_THROW(k.spielen(QStringLiteral("DOWN"), true));
-    EXPECT_FALSE(waechter);
-    EXPECT_TRUE(unterwegs) << "events did not run during the wait";
-    EXPECT_EQ(k.geraetGefunden(), !QMediaDevices::audioOutputs().isEmpty());
+TEST(QtKlang, WithoutAnOutputNoPlayerIsMadeAndEveryPlayAsksAgain) {
+    TTakt takt;
+    takt.faktor = 0;
+    TScheinGeraet geraet(false);
+    TQtKlang k(takt, geraet);
+    for (const QString& n : alleKlaenge) k.spielen(n, n.size() % 2);
+    EXPECT_EQ(geraet.fragen, 1 + alleKlaenge.size());
+    EXPECT_TRUE(geraet.quellen.isEmpty());
+    EXPECT_EQ(k.spieler(), 0);
+    EXPECT_FALSE(k.geraetGefunden());
 }
+
+TEST(QtKlang, AnOutputAtTheStartLoadsEverySoundAtOnce) {
+    TTakt takt;
+    TScheinGeraet geraet(true);
+    TQtKlang k(takt, geraet);
+    QStringList soll;
+    for (const QString& n : alleKlaenge) soll << ":/sounds/" + n + ".wav";
+    EXPECT_EQ(geraet.quellen, soll);
+    EXPECT_EQ(k.spieler(), alleKlaenge.size());
+    EXPECT_EQ(k.bereit(), alleKlaenge.size());
+    EXPECT_TRUE(geraet.protokoll.isEmpty()) << "nothing plays before it is asked";
+}
+
+TEST(QtKlang, AnOutputThatAppearsLaterIsUsedFromTheNextSoundOn) {
+    TTakt takt;
+    takt.faktor = 0;
+    TScheinGeraet geraet(false);
+    TQtKlang k(takt, geraet);
+    k.spielen(QStringLiteral("tst"), false);
+    geraet.da = true;
+    k.spielen(QStringLiteral("OK"), false);
+    EXPECT_TRUE(k.geraetGefunden());
+    EXPECT_EQ(k.spieler(), alleKlaenge.size());
+    EXPECT_EQ(geraet.protokoll, QStringList{"ok spielen"});
+}
+
+TEST(QtKlang, AnOutputThatGoesAwayLeavesItSilentAndGoing) {
+    TTakt takt;
+    TScheinGeraet geraet(true);
+    TQtKlang k(takt, geraet);
+    k.spielen(QStringLiteral("joker"), false);
+    geraet.da = false;
+    k.spielen(QStringLiteral("ok"), false);
+    // A synchronous play still takes the sound's time, so the game keeps its pace.
+    TMarke vorher(100), nachher(1000);
+    k.spielen(QStringLiteral("aus"), true);
+    EXPECT_TRUE(vorher.abgelaufen);
+    EXPECT_FALSE(nachher.abgelaufen);
+    EXPECT_EQ(geraet.protokoll, (QStringList{"joker spielen", "joker stoppen"}));
+    EXPECT_FALSE(k.geraetGefunden());
+}
+
+TEST(QtKlang, ANewSoundOrAStopEndsThePlayingOne) {
+    TTakt takt;
+    takt.faktor = 0;
+    TScheinGeraet geraet(true);
+    TQtKlang k(takt, geraet);
+    k.spielen(QStringLiteral("A1"), false);
+    k.spielen(QStringLiteral("pow"), false);
+    k.stoppen();
+    k.stoppen();
+    k.spielen(QStringLiteral("pow"), false);
+    // An unknown name plays nothing, but as a new request it ends the sound playing.
+    k.spielen(QStringLiteral("gibtsnicht"), false);
+    EXPECT_EQ(geraet.protokoll, (QStringList{"a1 spielen", "a1 stoppen", "pow spielen",
+                                             "pow stoppen", "pow spielen", "pow stoppen"}));
+}
+
+TEST(QtKlang, AfterItsLengthAPlayerIsStoppedSoNoStreamStaysOpen) {
+    TTakt takt;
+    TScheinGeraet geraet(true);
+    TQtKlang k(takt, geraet);
+    k.spielen(QStringLiteral("tst"), true);
+    // The synchronous wait is over, the sound's tail may still be on its way.
+    EXPECT_EQ(geraet.protokoll, QStringList{"tst spielen"});
+    ruhen(37 + TQtKlang::nachlaufMs + 200);
+    EXPECT_EQ(geraet.protokoll, (QStringList{"tst spielen", "tst stoppen"}));
+    k.spielen(QStringLiteral("ok"), false);
+    EXPECT_EQ(geraet.protokoll.last(), QStringLiteral("ok spielen")) << "tst is not stopped twice";
+}
+
+TEST(QtKlang, ASynchronousPlayWaitsTheSoundsLengthAndLetsEventsRun) {
+    TTakt takt; // real pacing
+    for (const bool da : {false, true}) {
+        TScheinGeraet geraet(da);
+        TQtKlang k(takt, geraet);
+        bool unterwegs = false;
+        QTimer::singleShot(0, [&] { unterwegs = true; });
+        TMarke vorher(100), nachher(1000);
+        k.spielen(QStringLiteral("POW"), true); // 164 ms
+        EXPECT_TRUE(unterwegs) << "events did not run during the wait";
+        EXPECT_TRUE(vorher.abgelaufen) << "with output " << da;
+        EXPECT_FALSE(nachher.abgelaufen) << "with output " << da;
+    }
+}
+
+struct TEndeFall {
+    const char* was;
+    const char* endet; // the player that signals its end during the wait of "ende"
+    bool fruehesEnde;
+};
+
+void PrintTo(const TEndeFall& f, std::ostream* os) {
+    *os << f.was;
+}
+
+class EndSignal : public ::testing::TestWithParam<TEndeFall> {};
+
+TEST_P(EndSignal, OnlyTheAwaitedSoundsOwnEndEndsTheWaitEarly) {
+    TTakt takt;
+    TScheinGeraet geraet(true);
+    TQtKlang k(takt, geraet);
+    QTimer::singleShot(30, [&] { geraet.von(QLatin1String(GetParam().endet))->enden(); });
+    TMarke spaeter(600);
+    k.spielen(QStringLiteral("ende"), true); // 1783 ms
+    EXPECT_EQ(spaeter.abgelaufen, !GetParam().fruehesEnde);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, EndSignal,
+                         ::testing::Values(TEndeFall{"seinEigenes", "ende", true},
+                                           TEndeFall{"einAnderes", "tst", false}),
+                         [](const auto& info) { return std::string(info.param.was); });
 
 TEST(QtKlang, ANewSoundOrAStopEndsASynchronousWait) {
     TTakt takt;
-    TQtKlang k(takt);
+    TScheinGeraet geraet(true);
+    TQtKlang k(takt, geraet);
     // While "ENDE" (1.8 s) is waited for, "TST" replaces it; the wait ends before a timer
     // at one second fires.
-    bool eineSekunde = false;
+    TMarke eineSekunde(1000);
     QTimer::singleShot(10, [&] { k.spielen(QStringLiteral("tst"), false); });
-    QTimer spaeter;
-    spaeter.setSingleShot(true);
-    QObject::connect(&spaeter, &QTimer::timeout, [&] { eineSekunde = true; });
-    spaeter.start(1000);
     k.spielen(QStringLiteral("ende"), true);
-    EXPECT_FALSE(eineSekunde);
+    EXPECT_FALSE(eineSekunde.abgelaufen);
     QTimer::singleShot(10, [&] { k.stoppen(); });
     k.spielen(QStringLiteral("ende"), true);
-    EXPECT_FALSE(eineSekunde);
+    EXPECT_FALSE(eineSekunde.abgelaufen);
+    EXPECT_EQ(geraet.protokoll, (QStringList{"ende spielen", "ende stoppen", "tst spielen",
+                                             "tst stoppen", "ende spielen", "ende stoppen"}));
 }
 
 TEST(QtKlang, PacedToZeroNothingWaits) {
     TTakt takt;
     takt.faktor = 0;
-    TQtKlang k(takt);
-    bool spaeter = false;
-    QTimer::singleShot(1000, [&] { spaeter = true; });
+    TScheinGeraet geraet(true);
+    TQtKlang k(takt, geraet);
+    TMarke spaeter(1000);
     k.spielen(QStringLiteral("ENDE"), true);
-    EXPECT_FALSE(spaeter);
+    EXPECT_FALSE(spaeter.abgelaufen);
 }
 
-TEST(QtKlang, UnknownNamesAndStopsAreHarmless) {
-    TTakt takt;
-    TQtKlang k(takt);
-    EXPECT_NO_THROW({
-        k.stoppen();
-        k.spielen(QStringLiteral("gibtsnicht"), true);
-        k.spielen(QStringLiteral("pow"), false);
-        k.spielen(QStringLiteral("a1"), false);
-        k.stoppen();
-        k.stoppen();
-    });
+TEST(QtKlang, TheServicesKnowNoOutputUntilOneIsPutIn) {
+    TUmgebung umg;
+    umg.takt.faktor = 0;
+    {
+        TQtKlang k(umg);
+        k.spielen(QStringLiteral("tst"), false);
+        EXPECT_EQ(k.spieler(), 0);
+        EXPECT_FALSE(k.geraetGefunden());
+    }
+    auto geraet = std::make_unique<TScheinGeraet>(true);
+    TScheinGeraet& g = *geraet;
+    umg.klangGeraet = std::move(geraet);
+    TQtKlang k(umg);
+    k.spielen(QStringLiteral("tst"), false);
+    EXPECT_EQ(g.protokoll, QStringList{"tst spielen"});
 }
 
 } // namespace
