@@ -48,9 +48,10 @@ public:
     bool geraetGefunden() const { return FGeraetDa; }
 
     // How long after its length a sound's player is stopped, so that no stream to the
-    // server stays open between sounds (the end signal comes late, the tail must not be
-    // cut).
-    static constexpr int nachlaufMs = 400;
+    // server stays open between sounds: long enough for the last samples to be heard
+    // (a stream starts some 20 ms after the request, a busy machine's server may lag
+    // more), short enough that a server going away rarely finds a stream open.
+    static constexpr int nachlaufMs = 200;
 
 private:
     TQtKlang(const TTakt& takt, std::unique_ptr<TKlangGeraet> eigenes);

@@ -19,14 +19,14 @@ public:
         }
         void stoppen() override {
             geraet.protokoll << name + " stoppen";
-            enden();
+            if (spielt) enden();
         }
         bool bereit() const override { return true; }
-        // What the real player does when its sound has run out (or was stopped).
+        // The end signal, as the real player gives it when its sound has run out or was
+        // stopped; it may also arrive late, after the next sound has begun.
         void enden() {
-            const bool war = spielt;
             spielt = false;
-            if (war && beiEnde) beiEnde();
+            if (beiEnde) beiEnde();
         }
         TScheinGeraet& geraet;
         const QString name;
