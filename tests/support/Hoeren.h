@@ -41,6 +41,7 @@ struct THoerart {
     double lueckeMs = 25;      // shorter quiet stretches inside a sound are bridged
     double mindestGuete = 0.8; // correlation at a start below which it is none of them
     double folgeGuete = 0.5;   // correlation of a 10 ms window below which it has ended
+    double mindestMs = 10;     // unknown sound shorter than this is left out
     int analyseRate = 22050;   // recording and sounds are compared at this rate
 };
 
