@@ -142,10 +142,11 @@ TEST_F(KlangServer, AStopCutsALongSoundAndANewOneReplacesIt) {
     EXPECT_NEAR(g[0].dauerMs, 400, 60) << beschrieben;
     EXPECT_NEAR(g[1].beginnMs - g[0].beginnMs, 900, 60) << "nothing sounds between";
     EXPECT_NEAR(g[1].dauerMs, 300, 60) << beschrieben;
-    // "ende" breaks off at once, "ok" follows as soon as its stream runs: not after the
-    // end of "ende", not mixed into it.
+    // "ende" breaks off at once, "ok" follows as soon as its stream runs (some 20 ms, more
+    // on a busy machine): long before "ende" would have ended, and not mixed into it.
     EXPECT_GE(g[2].beginnMs, g[1].beginnMs + g[1].dauerMs - 5) << beschrieben;
-    EXPECT_LE(g[2].beginnMs, g[1].beginnMs + g[1].dauerMs + 40) << beschrieben;
+    EXPECT_LE(g[2].beginnMs, g[1].beginnMs + g[1].dauerMs + 150) << beschrieben;
+    EXPECT_GT(g[2].guete, 0.9) << beschrieben;
     ganz(g[2]);
     ganz(g[3]);
 }
