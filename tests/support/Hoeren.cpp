@@ -122,8 +122,10 @@ public:
         for (const TEinsatz& e : einsaetze(analyse, art)) {
             long pos = long(e.beginnMs * proMs);
             const long ende = long(e.endeMs * proMs);
+            // Where the sound before ended: the next one is looked for after it only.
+            long frei = pos - ms(30);
             while (pos < ende) {
-                const TFund f = suchen(pos);
+                const TFund f = suchen(pos, frei);
                 if (f.vorlage < 0 || f.guete < art.mindestGuete) {
                     // What is left where a sound was cut off is a click, not a sound.
                     if ((ende - pos) / proMs >= art.mindestMs)
@@ -134,6 +136,7 @@ public:
                 const long bis = folgen(f).bis;
                 gehoert.push_back({vorb[size_t(f.vorlage)].name, f.start / proMs,
                                    (bis - f.start) / proMs, f.guete});
+                frei = bis;
                 pos = naechsterKlang(std::max(bis, pos + ms(5)), ende);
             }
         }
@@ -143,13 +146,15 @@ public:
 private:
     long ms(double m) const { return long(std::lround(m * proMs)); }
 
-    // The sound whose audible start best fits sound heard from `pos` on. A steady tone
+    // The sound whose audible start best fits sound heard from `pos` on, not before `frei`
+    // where the sound before it ended. A steady tone
     // fits nearly as well one period early or late; of those offsets the one the
     // recording follows furthest is its true start.
-    TFund suchen(long pos) const {
+    TFund suchen(long pos, long frei) const {
         TFund best;
         for (size_t k = 0; k < vorb.size(); ++k)
             for (long lag = -ms(30); lag <= ms(30); ++lag) {
+                if (pos + lag < frei) continue;
                 const double g = anfang(k, pos - vorb[k].einsatz + lag);
                 if (g > best.guete) best = {int(k), pos - vorb[k].einsatz + lag, g};
             }
@@ -158,6 +163,7 @@ private:
         TFund wahl = best;
         int weit = folgen(best).getroffen;
         for (long lag = -ms(30); lag <= ms(30); ++lag) {
+            if (pos + lag < frei) continue;
             const long start = pos - vorb[k].einsatz + lag;
             const TFund f{best.vorlage, start, anfang(k, start)};
             if (f.start == best.start || f.guete < best.guete - 0.05) continue;
