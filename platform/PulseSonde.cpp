@@ -27,8 +27,8 @@ void TPulseSonde::abarbeiten(int hoechstensMs) {
         if (s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s)) return;
         const qint64 rest = hoechstensMs - uhr.elapsed();
         if (rest <= 0) return;
-        if (pa_mainloop_prepare(FSchleife, int(rest * 1000)) < 0 || pa_mainloop_poll(FSchleife) < 0 ||
-            pa_mainloop_dispatch(FSchleife) < 0)
+        if (pa_mainloop_prepare(FSchleife, int(rest * 1000)) < 0 ||
+            pa_mainloop_poll(FSchleife) < 0 || pa_mainloop_dispatch(FSchleife) < 0)
             return;
     }
 }
@@ -47,8 +47,7 @@ bool TPulseSonde::erreichbar(int geduldMs) {
     if (!FSchleife) return false;
     if (FKontext) {
         // Without waiting: a connection the server has closed is noticed here.
-        while (pa_mainloop_iterate(FSchleife, 0, nullptr) > 0) {
-        }
+        while (pa_mainloop_iterate(FSchleife, 0, nullptr) > 0) {}
         if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(FKontext))) trennen();
     }
     if (!FKontext) verbinden(geduldMs);

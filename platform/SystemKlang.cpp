@@ -90,6 +90,5 @@ std::unique_ptr<TKlangSpieler> TSystemKlang::spieler(const QString& quelle) {
     format.setSampleRate(k.rate);
     format.setChannelCount(k.kanaele);
     format.setSampleFormat(QAudioFormat::Int16);
-    return std::make_unique<TSinkSpieler>(format, datei.mid(k.datenAnfang, k.datenBytes),
-                                          FAntwort);
+    return std::make_unique<TSinkSpieler>(format, datei.mid(k.datenAnfang, k.datenBytes), FAntwort);
 }

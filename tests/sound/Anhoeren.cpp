@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s is no 16-bit PCM WAVE file\n", qPrintable(a[1]));
         return 1;
     }
-    std::printf("%s", qPrintable(hoeren::beschreiben(hoeren::hoeren(spur, hoeren::spielklaenge()))));
+    std::printf("%s",
+                qPrintable(hoeren::beschreiben(hoeren::hoeren(spur, hoeren::spielklaenge()))));
     return 0;
 }

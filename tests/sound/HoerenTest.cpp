@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
               800,
               {{"akkord", 100, 120}, {"sweep", 220}, {"pieps", 370}},
               {{"akkord", 100, 120}, {"sweep", 220, 150}, {"pieps", 370, 40}}},
-        TFall{"zweimalDasselbe", 800, {{"sweep", 100, 60}, {"sweep", 160}},
+        TFall{"zweimalDasselbe",
+              800,
+              {{"sweep", 100, 60}, {"sweep", 160}},
               {{"sweep", 100, 60}, {"sweep", 160, 150}}}),
     [](const auto& info) { return std::string(info.param.was); });
 

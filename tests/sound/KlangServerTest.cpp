@@ -2,8 +2,8 @@
 // sink, its monitor recorded while the probe program plays the game's sounds through
 // TQtKlang, the recording listened to. Expected lengths are the WAVE lengths of the
 // resources table.
-#include "support/Hoeren.h"
 #include "support/Klangserver.h"
+#include "support/Hoeren.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -18,7 +18,7 @@ namespace {
 using hoeren::TGehoert;
 
 const std::map<QString, double> wellenLaenge{
-    {"a1", 31},    {"aus", 293},   {"bump", 306}, {"down", 54}, {"ende", 1783}, {"endex", 433},
+    {"a1", 31},     {"aus", 293},   {"bump", 306}, {"down", 54}, {"ende", 1783}, {"endex", 433},
     {"error", 451}, {"joker", 199}, {"ok", 125},   {"pow", 164}, {"tst", 37}};
 
 // The probe program, its output read line by line.
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(KlangServer, EverySoundArrivesInOrderWithItsLength) {
     serverMitAufnahme();
-    const QStringList folge{"joker", "down", "ok",   "error", "aus", "a1",
+    const QStringList folge{"joker", "down",  "ok",   "error", "aus", "a1",
                             "pow",   "endex", "bump", "tst",   "ende"};
     QStringList befehle;
     for (const QString& n : folge) befehle << n + '!' << QStringLiteral("+100");
@@ -132,8 +132,7 @@ TEST_F(KlangServer, AStopCutsALongSoundAndANewOneReplacesIt) {
     // the caller plays nothing (as when muted), played again and replaced after 300 ms
     // by "ok"; then "joker" to its end.
     TProbe probe(server->spielerUmgebung(),
-                 {"ende", "+400", "stopp", "+500", "ende", "+300", "ok", "+400", "joker!",
-                  "+200"});
+                 {"ende", "+400", "stopp", "+500", "ende", "+300", "ok", "+400", "joker!", "+200"});
     ASSERT_TRUE(probe.fertig());
     EXPECT_EQ(probe.code, 0);
     EXPECT_EQ(probe.fehler.toStdString(), "");
@@ -160,8 +159,17 @@ TEST_F(KlangServer, AServerKilledInTheMiddleLeavesTheProgramSilentAndGoing) {
         if (!server->laeuft()) serverMitAufnahme();
         const bool mitten = QLatin1String(wann) == QLatin1String("mittendrin");
         QStringList befehle{"joker!", "+300"};
-        if (mitten) befehle << "ende" << "+300";
-        befehle << "halt" << "ok" << "+100" << "aus!" << "ende" << "+200" << "stopp" << "tst!"
+        if (mitten)
+            befehle << "ende"
+                    << "+300";
+        befehle << "halt"
+                << "ok"
+                << "+100"
+                << "aus!"
+                << "ende"
+                << "+200"
+                << "stopp"
+                << "tst!"
                 << "+100";
         TProbe probe(server->spielerUmgebung(), befehle);
         ASSERT_TRUE(probe.bisHalt()) << probe.aus.toStdString();
@@ -175,8 +183,7 @@ TEST_F(KlangServer, AServerKilledInTheMiddleLeavesTheProgramSilentAndGoing) {
         // the server's end makes Qt's audio sink print one line; nothing else may come.
         const std::string terminal = probe.fehler.toStdString();
         if (mitten)
-            EXPECT_TRUE(terminal.empty() ||
-                        terminal == "\"Stream error: Connection terminated\"\n")
+            EXPECT_TRUE(terminal.empty() || terminal == "\"Stream error: Connection terminated\"\n")
                 << terminal;
         else
             EXPECT_EQ(terminal, "") << "nothing on the terminal";

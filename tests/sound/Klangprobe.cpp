@@ -30,8 +30,7 @@ void aufEingabeWarten() {
     QSocketNotifier eingabe(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&eingabe, &QSocketNotifier::activated, &schleife, [&] {
         char c;
-        while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
-        }
+        while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {}
         schleife.quit();
     });
     schleife.exec();

@@ -129,8 +129,8 @@ public:
                 if (f.vorlage < 0 || f.guete < art.mindestGuete) {
                     // What is left where a sound was cut off is a click, not a sound.
                     if ((ende - pos) / proMs >= art.mindestMs)
-                        gehoert.push_back({QStringLiteral("?"), pos / proMs,
-                                           (ende - pos) / proMs, std::max(0.0, f.guete)});
+                        gehoert.push_back({QStringLiteral("?"), pos / proMs, (ende - pos) / proMs,
+                                           std::max(0.0, f.guete)});
                     break;
                 }
                 const long bis = folgen(f).bis;

@@ -60,7 +60,7 @@ struct TVorlage {
 std::vector<TVorlage> spielklaenge();
 
 struct TGehoert {
-    QString name;   // "?" for sound that matches none of the given ones
+    QString name; // "?" for sound that matches none of the given ones
     double beginnMs = 0;
     double dauerMs = 0;
     double guete = 0; // correlation at the start, 0 .. 1

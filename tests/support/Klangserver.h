@@ -42,8 +42,8 @@ public:
     hoeren::TSpur aufnahme();
 
     // The environment for a program that plays into this server and nowhere else.
-    QProcessEnvironment spielerUmgebung(
-        QProcessEnvironment basis = QProcessEnvironment::systemEnvironment()) const;
+    QProcessEnvironment
+    spielerUmgebung(QProcessEnvironment basis = QProcessEnvironment::systemEnvironment()) const;
     QString adresse() const;
     // The server's own messages, for a failure's message.
     QString protokoll() const;

@@ -54,8 +54,8 @@ public:
 
     bool da;
     int fragen = 0;
-    QStringList quellen;    // the players made, in order
-    QStringList protokoll;  // "tst spielen", "tst stoppen", ...
+    QStringList quellen;   // the players made, in order
+    QStringList protokoll; // "tst spielen", "tst stoppen", ...
 
 private:
     std::map<QString, TSpieler*> FSpieler;

@@ -12,7 +12,8 @@ std::vector<TVorlage> spielklaenge() {
     const QDir ordner(QStringLiteral(":/sounds"));
     for (const QString& datei : ordner.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
         QFile f(ordner.filePath(datei));
-        if (f.open(QIODevice::ReadOnly)) v.push_back({datei.chopped(4).toLower(), ausWave(f.readAll())});
+        if (f.open(QIODevice::ReadOnly))
+            v.push_back({datei.chopped(4).toLower(), ausWave(f.readAll())});
     }
     return v;
 }
