@@ -32,98 +32,91 @@ void ruhen(int ms) {
     TTakt().warten(ms);
 }
 
-TEST(QtKlang, KnowsEverySoundAndItsLengthFromTheWaveHeaders) {
+// The output over an audio side that says "an output" or not; waits take no time unless a
+// test paces them for real.
+struct TAufbau {
+    explicit TAufbau(bool da, double faktor = 0) : geraet(da) { takt.faktor = faktor; }
     TTakt takt;
-    TScheinGeraet geraet(false);
-    TQtKlang k(takt, geraet);
-    EXPECT_EQ(k.namen(), alleKlaenge);
-    EXPECT_EQ(k.laenge(QStringLiteral("AUS")), 293);
-    EXPECT_EQ(k.laenge(QStringLiteral("tst")), 37);
-    EXPECT_EQ(k.laenge(QStringLiteral("Ende")), 1783);
-    EXPECT_EQ(k.laenge(QStringLiteral("a1")), 31);
-    EXPECT_EQ(k.laenge(QStringLiteral("nix")), -1);
+    TScheinGeraet geraet;
+    TQtKlang k{takt, geraet};
+};
+
+TEST(QtKlang, KnowsEverySoundAndItsLengthFromTheWaveHeaders) {
+    TAufbau a(false, 1);
+    EXPECT_EQ(a.k.namen(), alleKlaenge);
+    EXPECT_EQ(a.k.laenge(QStringLiteral("AUS")), 293);
+    EXPECT_EQ(a.k.laenge(QStringLiteral("tst")), 37);
+    EXPECT_EQ(a.k.laenge(QStringLiteral("Ende")), 1783);
+    EXPECT_EQ(a.k.laenge(QStringLiteral("a1")), 31);
+    EXPECT_EQ(a.k.laenge(QStringLiteral("nix")), -1);
 }
 
 TEST(QtKlang, WithoutAnOutputNoPlayerIsMadeAndEveryPlayAsksAgain) {
-    TTakt takt;
-    takt.faktor = 0;
-    TScheinGeraet geraet(false);
-    TQtKlang k(takt, geraet);
-    for (const QString& n : alleKlaenge) k.spielen(n, n.size() % 2);
-    EXPECT_EQ(geraet.fragen, 1 + alleKlaenge.size());
-    EXPECT_TRUE(geraet.quellen.isEmpty());
-    EXPECT_EQ(k.spieler(), 0);
-    EXPECT_FALSE(k.geraetGefunden());
+    TAufbau a(false);
+    for (const QString& n : alleKlaenge) a.k.spielen(n, n.size() % 2);
+    EXPECT_EQ(a.geraet.fragen, 1 + alleKlaenge.size());
+    EXPECT_TRUE(a.geraet.quellen.isEmpty());
+    EXPECT_EQ(a.k.spieler(), 0);
+    EXPECT_FALSE(a.k.geraetGefunden());
 }
 
 TEST(QtKlang, AnOutputAtTheStartLoadsEverySoundAtOnce) {
-    TTakt takt;
-    TScheinGeraet geraet(true);
-    TQtKlang k(takt, geraet);
+    TAufbau a(true, 1);
     QStringList soll;
     for (const QString& n : alleKlaenge) soll << ":/sounds/" + n + ".wav";
-    EXPECT_EQ(geraet.quellen, soll);
-    EXPECT_EQ(k.spieler(), alleKlaenge.size());
-    EXPECT_EQ(k.bereit(), alleKlaenge.size());
-    EXPECT_TRUE(geraet.protokoll.isEmpty()) << "nothing plays before it is asked";
+    EXPECT_EQ(a.geraet.quellen, soll);
+    EXPECT_EQ(a.k.spieler(), alleKlaenge.size());
+    EXPECT_EQ(a.k.bereit(), alleKlaenge.size());
+    EXPECT_TRUE(a.geraet.protokoll.isEmpty()) << "nothing plays before it is asked";
 }
 
 TEST(QtKlang, AnOutputThatAppearsLaterIsUsedFromTheNextSoundOn) {
-    TTakt takt;
-    takt.faktor = 0;
-    TScheinGeraet geraet(false);
-    TQtKlang k(takt, geraet);
-    k.spielen(QStringLiteral("tst"), false);
-    geraet.da = true;
-    k.spielen(QStringLiteral("OK"), false);
-    EXPECT_TRUE(k.geraetGefunden());
-    EXPECT_EQ(k.spieler(), alleKlaenge.size());
-    EXPECT_EQ(geraet.protokoll, QStringList{"ok spielen"});
+    TAufbau a(false);
+    a.k.spielen(QStringLiteral("tst"), false);
+    a.geraet.da = true;
+    a.k.spielen(QStringLiteral("OK"), false);
+    EXPECT_TRUE(a.k.geraetGefunden());
+    EXPECT_EQ(a.k.spieler(), alleKlaenge.size());
+    EXPECT_EQ(a.geraet.protokoll, QStringList{"ok spielen"});
 }
 
 TEST(QtKlang, AnOutputThatGoesAwayLeavesItSilentAndGoing) {
-    TTakt takt;
-    TScheinGeraet geraet(true);
-    TQtKlang k(takt, geraet);
-    k.spielen(QStringLiteral("joker"), false);
-    geraet.da = false;
-    k.spielen(QStringLiteral("ok"), false);
+    TAufbau a(true, 1);
+    a.k.spielen(QStringLiteral("joker"), false);
+    a.geraet.da = false;
+    a.k.spielen(QStringLiteral("ok"), false);
     // A synchronous play still takes the sound's time, so the game keeps its pace.
     TMarke vorher(100), nachher(1000);
-    k.spielen(QStringLiteral("aus"), true);
+    a.k.spielen(QStringLiteral("aus"), true);
     EXPECT_TRUE(vorher.abgelaufen);
     EXPECT_FALSE(nachher.abgelaufen);
-    EXPECT_EQ(geraet.protokoll, (QStringList{"joker spielen", "joker stoppen"}));
-    EXPECT_FALSE(k.geraetGefunden());
+    EXPECT_EQ(a.geraet.protokoll, (QStringList{"joker spielen", "joker stoppen"}));
+    EXPECT_FALSE(a.k.geraetGefunden());
 }
 
 TEST(QtKlang, ANewSoundOrAStopEndsThePlayingOne) {
-    TTakt takt;
-    takt.faktor = 0;
-    TScheinGeraet geraet(true);
-    TQtKlang k(takt, geraet);
-    k.spielen(QStringLiteral("A1"), false);
-    k.spielen(QStringLiteral("pow"), false);
-    k.stoppen();
-    k.stoppen();
-    k.spielen(QStringLiteral("pow"), false);
+    TAufbau a(true);
+    a.k.spielen(QStringLiteral("A1"), false);
+    a.k.spielen(QStringLiteral("pow"), false);
+    a.k.stoppen();
+    a.k.stoppen();
+    a.k.spielen(QStringLiteral("pow"), false);
     // An unknown name plays nothing, but as a new request it ends the sound playing.
-    k.spielen(QStringLiteral("gibtsnicht"), false);
-    EXPECT_EQ(geraet.protokoll, (QStringList{"a1 spielen", "a1 stoppen", "pow spielen",
-                                             "pow stoppen", "pow spielen", "pow stoppen"}));
+    a.k.spielen(QStringLiteral("gibtsnicht"), false);
+    EXPECT_EQ(a.geraet.protokoll, (QStringList{"a1 spielen", "a1 stoppen", "pow spielen",
+                                               "pow stoppen", "pow spielen", "pow stoppen"}));
 }
 
 TEST(QtKlang, AfterItsLengthAPlayerIsStoppedSoNoStreamStaysOpen) {
-    TTakt takt;
-    TScheinGeraet geraet(true);
-    TQtKlang k(takt, geraet);
-    k.spielen(QStringLiteral("tst"), true);
+    TAufbau a(true, 1);
+    a.k.spielen(QStringLiteral("tst"), true);
     // The synchronous wait is over, the sound's tail may still be on its way.
-    EXPECT_EQ(geraet.protokoll, QStringList{"tst spielen"});
+    EXPECT_EQ(a.geraet.protokoll, QStringList{"tst spielen"});
     ruhen(37 + TQtKlang::nachlaufMs + 200);
-    EXPECT_EQ(geraet.protokoll, (QStringList{"tst spielen", "tst stoppen"}));
-    k.spielen(QStringLiteral("ok"), false);
-    EXPECT_EQ(geraet.protokoll.last(), QStringLiteral("ok spielen")) << "tst is not stopped twice";
+    EXPECT_EQ(a.geraet.protokoll, (QStringList{"tst spielen", "tst stoppen"}));
+    a.k.spielen(QStringLiteral("ok"), false);
+    EXPECT_EQ(a.geraet.protokoll.last(), QStringLiteral("ok spielen"))
+        << "tst is not stopped twice";
 }
 
 TEST(QtKlang, ASynchronousPlayWaitsTheSoundsLengthAndLetsEventsRun) {
@@ -154,12 +147,10 @@ void PrintTo(const TEndeFall& f, std::ostream* os) {
 class EndSignal : public ::testing::TestWithParam<TEndeFall> {};
 
 TEST_P(EndSignal, OnlyTheAwaitedSoundsOwnEndEndsTheWaitEarly) {
-    TTakt takt;
-    TScheinGeraet geraet(true);
-    TQtKlang k(takt, geraet);
-    QTimer::singleShot(30, [&] { geraet.von(QLatin1String(GetParam().endet))->enden(); });
+    TAufbau a(true, 1);
+    QTimer::singleShot(30, [&] { a.geraet.von(QLatin1String(GetParam().endet))->enden(); });
     TMarke spaeter(600);
-    k.spielen(QStringLiteral("ende"), true); // 1783 ms
+    a.k.spielen(QStringLiteral("ende"), true); // 1783 ms
     EXPECT_EQ(spaeter.abgelaufen, !GetParam().fruehesEnde);
 }
 
@@ -169,29 +160,24 @@ INSTANTIATE_TEST_SUITE_P(Faelle, EndSignal,
                          [](const auto& info) { return std::string(info.param.was); });
 
 TEST(QtKlang, ANewSoundOrAStopEndsASynchronousWait) {
-    TTakt takt;
-    TScheinGeraet geraet(true);
-    TQtKlang k(takt, geraet);
+    TAufbau a(true, 1);
     // While "ENDE" (1.8 s) is waited for, "TST" replaces it; the wait ends before a timer
     // at one second fires.
     TMarke eineSekunde(1000);
-    QTimer::singleShot(10, [&] { k.spielen(QStringLiteral("tst"), false); });
-    k.spielen(QStringLiteral("ende"), true);
+    QTimer::singleShot(10, [&] { a.k.spielen(QStringLiteral("tst"), false); });
+    a.k.spielen(QStringLiteral("ende"), true);
     EXPECT_FALSE(eineSekunde.abgelaufen);
-    QTimer::singleShot(10, [&] { k.stoppen(); });
-    k.spielen(QStringLiteral("ende"), true);
+    QTimer::singleShot(10, [&] { a.k.stoppen(); });
+    a.k.spielen(QStringLiteral("ende"), true);
     EXPECT_FALSE(eineSekunde.abgelaufen);
-    EXPECT_EQ(geraet.protokoll, (QStringList{"ende spielen", "ende stoppen", "tst spielen",
-                                             "tst stoppen", "ende spielen", "ende stoppen"}));
+    EXPECT_EQ(a.geraet.protokoll, (QStringList{"ende spielen", "ende stoppen", "tst spielen",
+                                               "tst stoppen", "ende spielen", "ende stoppen"}));
 }
 
 TEST(QtKlang, PacedToZeroNothingWaits) {
-    TTakt takt;
-    takt.faktor = 0;
-    TScheinGeraet geraet(true);
-    TQtKlang k(takt, geraet);
+    TAufbau a(true);
     TMarke spaeter(1000);
-    k.spielen(QStringLiteral("ENDE"), true);
+    a.k.spielen(QStringLiteral("ENDE"), true);
     EXPECT_FALSE(spaeter.abgelaufen);
 }
 
