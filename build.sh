@@ -9,7 +9,8 @@ case "$ziel" in start | test) ;; *) echo "usage: $0 start|test" >&2; exit 2 ;; e
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libpulse-dev
         libgtest-dev libbenchmark-dev fonts-liberation
-        pulseaudio pulseaudio-utils xvfb xdotool desktop-file-utils appstream dpkg-dev)
+        xvfb openbox xdotool x11-utils imagemagick
+        pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev)
 fehlend=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

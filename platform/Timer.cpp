@@ -3,7 +3,8 @@
 TTimer::TTimer(QObject* owner) : QObject(owner) {
     FTimer.setTimerType(Qt::PreciseTimer);
     connect(&FTimer, &QTimer::timeout, this, [this] {
-        if (FInterval != 0 && OnTimer) OnTimer();
+        // A copy: a tick may hand the timer to its successor.
+        if (auto h = OnTimer; FInterval != 0 && h) h();
     });
 }
 

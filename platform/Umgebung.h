@@ -1,17 +1,25 @@
 #pragma once
 // What every window of one program run shares: the services the windows are written
-// against. The application object owns it; tests build their own.
+// against. The application object owns it; tests build their own with their own desktop.
 #include "platform/Cursors.h"
 #include "platform/KlangAusgabe.h"
 #include "platform/KlangGeraet.h"
+#include "platform/System.h"
 #include "platform/Takt.h"
 #include "platform/Uhr.h"
+#include "platform/Zeitleiste.h"
 #include "platform/Zufall.h"
 
 #include <memory>
 
 struct TUmgebung {
-    TTakt takt;
+    explicit TUmgebung(std::unique_ptr<TSystem> s) : system(std::move(s)) {}
+    TUmgebung(const TUmgebung&) = delete;
+    TUmgebung& operator=(const TUmgebung&) = delete;
+
+    std::unique_ptr<TSystem> system;
+    TZeitleiste zeitleiste;
+    TTakt takt{zeitleiste};
     TUhr uhr;
     TRandom zufall;
     TCursorTabelle cursors;

@@ -20,7 +20,7 @@ TVorhersage vorhersage(std::uint32_t& seed, int merk, std::array<int, 3> ix) {
 } // namespace
 
 TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
-    form1->setEinfarbig(false);
+    einfarbig(false);
     std::uint32_t seed = 12348;
     umg.zufall.RandSeed = seed;
     int merk = -1;

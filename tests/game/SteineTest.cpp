@@ -55,7 +55,7 @@ TEST_F(Spiel, steinW4s2loHatLeereZellenWeiss) {
 TEST_F(Spiel, faerbenRechnetJedenKanalGanzzahlig) {
     const QImage b = block(1);
     ASSERT_EQ(b.size(), QSize(48, 48));
-    form1->setEinfarbig(false);
+    einfarbig(false);
     for (TColor f : {TColor(0x000000FF), TColor(0x00EE0060), TColor(0x0000DDDD)}) {
         form1->faerben(f, true);
         const QImage& t = form2->bm.Bild;
@@ -68,7 +68,7 @@ TEST_F(Spiel, faerbenRechnetJedenKanalGanzzahlig) {
 }
 
 TEST_F(Spiel, orangeNimmtNurDieUnterenDreiBytes) {
-    form1->setEinfarbig(false);
+    einfarbig(false);
     form1->faerben(0x030099FF, true);
     const QImage oben = form2->bm.Bild;
     form1->faerben(0x000099FF, true);
@@ -76,7 +76,7 @@ TEST_F(Spiel, orangeNimmtNurDieUnterenDreiBytes) {
 }
 
 TEST_F(Spiel, einfarbigWirdLavendelAusserBeimMarkieren) {
-    form1->setEinfarbig(true);
+    einfarbig(true);
     const QImage b = block(1);
     form1->faerben(0x000000FF, true);
     EXPECT_EQ(form2->bm.Bild.pixel(24, 24) | 0xFF000000u, getoent(b.pixel(24, 24), 0x00FF99BB));
@@ -88,7 +88,7 @@ TEST_F(Spiel, einfarbigWirdLavendelAusserBeimMarkieren) {
 }
 
 TEST_F(Spiel, levelWaehltDieBlockgruppe) {
-    form1->setEinfarbig(false);
+    einfarbig(false);
     const struct { int level, gruppe; } faelle[] = {{1, 1}, {5, 5}, {6, 1}, {7, 2}, {10, 5}};
     for (const auto& f : faelle) {
         form1->level = f.level;
@@ -103,7 +103,7 @@ TEST_F(Spiel, levelWaehltDieBlockgruppe) {
 }
 
 TEST_F(Spiel, getoenteBloeckeSindNieReinWeiss) {
-    form1->setEinfarbig(false);
+    einfarbig(false);
     for (int g = 1; g <= 5; ++g) {
         form1->level = g;
         for (TColor f : TForm1::f1) {
@@ -118,7 +118,7 @@ TEST_F(Spiel, getoenteBloeckeSindNieReinWeiss) {
 }
 
 TEST_F(Spiel, markierenUndWiederherstellen) {
-    form1->setEinfarbig(false);
+    einfarbig(false);
     teile* p = baue(0, art::w3s2mo, 0x0000D800);
     const QImage farbig = p->Picture.Bild;
     p->pst = false;

@@ -20,7 +20,7 @@ TEST_F(Spiel, ohneVolleLinieKeinePauseKeinBildKeinTon) {
 }
 
 TEST_F(Spiel, volleSpalteUndZeileMitHerzenUndPow) {
-    form1->setEinfarbig(false);
+    einfarbig(false);
     form1->punkte = 7;
     QPainter(&form1->feld->Picture.Bild).fillRect(0, 0, 384, 384, QColor(200, 10, 10));
     for (int i = 0; i < 8; ++i) form1->gitter[3][i] = form1->gitter[i][5] = zelleBelegt;
@@ -52,7 +52,7 @@ TEST_F(Spiel, volleSpalteUndZeileMitHerzenUndPow) {
 }
 
 TEST_F(Spiel, einfarbigZeigtLilaHerzen) {
-    form1->setEinfarbig(true);
+    einfarbig(true);
     for (int y = 0; y < 8; ++y) form1->gitter[0][y] = zelleBelegt;
     QImage beimPow;
     klang->beimSpielen = [&](const QString&) { beimPow = form1->feld->Picture.Bild; };
@@ -73,7 +73,7 @@ TEST_F(Spiel, vollesBrettWirdGanzGeleert) {
 }
 
 TEST_F(Spiel, freshGibtPassendenSteinenDieFarbeZurueck) {
-    form1->setEinfarbig(false);
+    einfarbig(false);
     teile* gross = baue(0, art::w2s2, 0x0000D800);
     teile* klein = baue(1, art::w1s1, 0x00EE0060);
     teile* weg = baue(2, art::w4s1, 0x000000FF);

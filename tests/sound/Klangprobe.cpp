@@ -40,7 +40,8 @@ void aufEingabeWarten() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    TTakt takt;
+    TZeitleiste leiste;
+    TTakt takt(leiste);
     TSystemKlang geraet;
     TQtKlang klang(takt, geraet);
     for (const QString& befehl : app.arguments().mid(1)) {

@@ -4,6 +4,7 @@
 #include "platform/QtKlang.h"
 #include "platform/Takt.h"
 #include "platform/Umgebung.h"
+#include "support/Programm.h"
 #include "support/ScheinGeraet.h"
 
 #include <QCoreApplication>
@@ -29,14 +30,16 @@ struct TMarke {
 
 // Lets events run until `ms` have passed.
 void ruhen(int ms) {
-    TTakt().warten(ms);
+    TZeitleiste leiste;
+    TTakt(leiste).warten(ms);
 }
 
 // The output over an audio side that says "an output" or not; waits take no time unless a
 // test paces them for real.
 struct TAufbau {
     explicit TAufbau(bool da, double faktor = 0) : geraet(da) { takt.faktor = faktor; }
-    TTakt takt;
+    TZeitleiste leiste;
+    TTakt takt{leiste};
     TScheinGeraet geraet;
     TQtKlang k{takt, geraet};
 };
@@ -120,7 +123,8 @@ TEST(QtKlang, AfterItsLengthAPlayerIsStoppedSoNoStreamStaysOpen) {
 }
 
 TEST(QtKlang, ASynchronousPlayWaitsTheSoundsLengthAndLetsEventsRun) {
-    TTakt takt; // real pacing
+    TZeitleiste leiste;
+    TTakt takt(leiste); // real pacing
     for (const bool da : {false, true}) {
         TScheinGeraet geraet(da);
         TQtKlang k(takt, geraet);
@@ -182,7 +186,8 @@ TEST(QtKlang, PacedToZeroNothingWaits) {
 }
 
 TEST(QtKlang, TheServicesKnowNoOutputUntilOneIsPutIn) {
-    TUmgebung umg;
+    TTestUmgebung test;
+    TUmgebung& umg = test.umg;
     umg.takt.faktor = 0;
     {
         TQtKlang k(umg);

@@ -1,17 +1,14 @@
 // What the main window takes over from the stored data when it is made.
 #include "windows/Unit1.h"
-#include "platform/Umgebung.h"
-#include "windows/Unit2.h"
+#include "support/Programm.h"
 
-#include <QDir>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 TEST(Unit1, versionstextUndEinstellungspfad) {
-    TUmgebung umg;
-    TForm2 form2(umg);
-    TForm1 form1(umg, form2);
+    TTestProgramm t;
+    ASSERT_TRUE(t.erzeugt);
+    const TForm1& form1 = *t.anwendung->Form1();
     EXPECT_EQ(form1.versi, QStringLiteral(" Version 1.6.7"));
-    EXPECT_TRUE(form1.doku.endsWith(QStringLiteral("/zelvor_qmz.ini")));
-    EXPECT_TRUE(form1.doku.startsWith(QDir::homePath())); // the tests' own home folder
+    // The settings file lies in the documents folder of this test's own desktop.
+    EXPECT_EQ(form1.doku, t.ordner.path() + QStringLiteral("/dokumente/zelvor_qmz.ini"));
 }
