@@ -1,6 +1,8 @@
 // The game as a player's system gets it: `cmake --install` into a staging folder, with
 // the validators of the desktop entry and the AppStream file; the Debian package built
 // from the finished build, installed with dpkg, started under Xvfb, and removed again.
+#include "support/Ausfuehren.h"
+#include "support/XServer.h"
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -10,35 +12,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-struct TErgebnis {
-    int code = -1;
-    std::string aus, fehler;
-};
-
-TErgebnis ausfuehren(const QString& programm, const QStringList& argumente,
-                     const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment(),
-                     int hoechstensMs = 120000) {
-    QProcess p;
-    p.setProcessEnvironment(umgebung);
-    p.start(programm, argumente);
-    TErgebnis e;
-    if (!p.waitForFinished(hoechstensMs)) {
-        p.kill();
-        p.waitForFinished();
-        e.fehler = "did not finish: " + programm.toStdString();
-        return e;
-    }
-    e.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    e.aus = p.readAllStandardOutput().toStdString();
-    e.fehler = p.readAllStandardError().toStdString();
-    return e;
-}
 
 bool vorhanden(const char* programm) {
     return !QStandardPaths::findExecutable(QLatin1String(programm)).isEmpty();
@@ -124,10 +103,6 @@ protected:
         ASSERT_TRUE(ordner.isValid());
     }
     void TearDown() override {
-        if (xvfb.state() != QProcess::NotRunning) {
-            xvfb.terminate();
-            xvfb.waitForFinished();
-        }
         if (status() != "") ausfuehren(QStringLiteral("dpkg"), {"--purge", "zelvor"});
     }
     // dpkg's status line of the package, "" when it knows none.
@@ -136,22 +111,8 @@ protected:
             ausfuehren(QStringLiteral("dpkg-query"), {"-W", "-f=${Status}", "zelvor"});
         return s.code == 0 ? s.aus : "";
     }
-    // Starts Xvfb on a free display; returns its number.
-    QString anzeige() {
-        xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-noreset", "-nolisten", "tcp",
-                                            "-screen", "0", "1280x1024x24"});
-        const QDeadlineTimer frist(20000);
-        QByteArray nummer;
-        while (!nummer.endsWith('\n') && !frist.hasExpired() &&
-               xvfb.state() != QProcess::NotRunning) {
-            xvfb.waitForReadyRead(100);
-            nummer += xvfb.readAllStandardOutput();
-        }
-        return QString::fromLatin1(nummer.trimmed());
-    }
-
     QTemporaryDir ordner;
-    QProcess xvfb;
+    TXServer x;
 };
 
 TEST_F(Paket, InstallsStartsAndGoesAgainCleanly) {
@@ -180,8 +141,7 @@ TEST_F(Paket, InstallsStartsAndGoesAgainCleanly) {
 
     // The installed program, as a player would start it from the menu: a window of its
     // own appears, and nothing is printed (no sound server here either).
-    const QString nummer = anzeige();
-    ASSERT_FALSE(nummer.isEmpty()) << "Xvfb did not start";
+    ASSERT_TRUE(x.starten()) << "Xvfb did not start";
     QDir(ordner.path()).mkpath(QStringLiteral("laufzeit"));
     QFile::setPermissions(ordner.filePath(QStringLiteral("laufzeit")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -190,7 +150,7 @@ TEST_F(Paket, InstallsStartsAndGoesAgainCleanly) {
     u.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     u.insert(QStringLiteral("HOME"), ordner.path());
     u.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.filePath(QStringLiteral("laufzeit")));
-    u.insert(QStringLiteral("DISPLAY"), ':' + nummer);
+    u.insert(QStringLiteral("DISPLAY"), x.anzeige());
     u.insert(QStringLiteral("PULSE_SERVER"), "unix:" + ordner.filePath(QStringLiteral("keiner")));
     u.insert(QStringLiteral("PULSE_CLIENTCONFIG"), ordner.filePath(QStringLiteral("client.conf")));
     QProcess spiel;
@@ -198,17 +158,16 @@ TEST_F(Paket, InstallsStartsAndGoesAgainCleanly) {
     spiel.start(QStringLiteral("/usr/bin/Zelvor"), {});
     ASSERT_TRUE(spiel.waitForStarted());
     QString fenster;
-    auto x = u;
     const QDeadlineTimer frist(20000);
     while (fenster.isEmpty() && !frist.hasExpired() && spiel.state() == QProcess::Running) {
         const TErgebnis s =
             ausfuehren(QStringLiteral("xdotool"),
-                       {"search", "--onlyvisible", "--pid", QString::number(spiel.processId())}, x);
+                       {"search", "--onlyvisible", "--pid", QString::number(spiel.processId())}, u);
         fenster = QString::fromStdString(s.aus).section('\n', 0, 0);
         if (fenster.isEmpty()) QThread::msleep(50);
     }
     ASSERT_FALSE(fenster.isEmpty()) << "no window of the program";
-    const TErgebnis name = ausfuehren(QStringLiteral("xdotool"), {"getwindowname", fenster}, x);
+    const TErgebnis name = ausfuehren(QStringLiteral("xdotool"), {"getwindowname", fenster}, u);
     EXPECT_NE(name.aus.find("Zelvor"), std::string::npos) << name.aus;
     spiel.terminate();
     ASSERT_TRUE(spiel.waitForFinished(10000));
