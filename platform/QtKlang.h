@@ -2,15 +2,15 @@
 // The sound output of the program: one player per sound resource, made by the machine's
 // audio side (TKlangGeraet) once it has an output.
 //
-// The players are made only when an output exists: Qt warns on the terminal for every
-// sound it loads without one. Until then every play asks again, so an output that appears
-// later (a sound server started after the game) is used from the next sound on; one that
-// goes away leaves the game silent and going.
+// The players are made only when an output exists: without one Qt's audio warns on the
+// terminal for every player made. Until then every play asks again, so an output that
+// appears later (a sound server started after the game) is used from the next sound on;
+// one that goes away leaves the game silent and going.
 //
-// The player's end signal never comes without an output and comes late with one; so a
-// synchronous play waits the sound's own length, taken from its WAVE header, on the pacing
-// of TTakt, and ends earlier only on a real end signal. A new sound or a stop ends the one
-// playing, and with it such a wait.
+// A player tells of its end only when it is stopped or loses its server, never exactly
+// when its sound has been heard; so a synchronous play waits the sound's own length, taken
+// from its WAVE header, on the pacing of TTakt, and ends earlier only on such a real end.
+// A new sound or a stop ends the one playing, and with it such a wait.
 #include "platform/KlangAusgabe.h"
 #include "platform/KlangGeraet.h"
 

@@ -140,7 +140,7 @@ TEST(QtKlang, ASynchronousPlayWaitsTheSoundsLengthAndLetsEventsRun) {
 
 struct TEndeFall {
     const char* was;
-    const char* endet; // the player that signals its end during the wait of "ende"
+    const char* endet; // the player that signals its end during the wait of "error"
     bool fruehesEnde;
 };
 
@@ -153,13 +153,13 @@ class EndSignal : public ::testing::TestWithParam<TEndeFall> {};
 TEST_P(EndSignal, OnlyTheAwaitedSoundsOwnEndEndsTheWaitEarly) {
     TAufbau a(true, 1);
     QTimer::singleShot(30, [&] { a.geraet.von(QLatin1String(GetParam().endet))->enden(); });
-    TMarke spaeter(600);
-    a.k.spielen(QStringLiteral("ende"), true); // 1783 ms
+    TMarke spaeter(300);
+    a.k.spielen(QStringLiteral("error"), true); // 451 ms
     EXPECT_EQ(spaeter.abgelaufen, !GetParam().fruehesEnde);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, EndSignal,
-                         ::testing::Values(TEndeFall{"seinEigenes", "ende", true},
+                         ::testing::Values(TEndeFall{"seinEigenes", "error", true},
                                            TEndeFall{"einAnderes", "tst", false}),
                          [](const auto& info) { return std::string(info.param.was); });
 
