@@ -4,12 +4,11 @@
 // resources table.
 #include "support/Klangserver.h"
 #include "support/Hoeren.h"
+#include "support/KlangFixture.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -58,24 +57,8 @@ public:
     int code = -1;
 };
 
-class KlangServer : public ::testing::Test {
+class KlangServer : public TKlangFixture {
 protected:
-    void SetUp() override {
-        QString fehlt;
-        if (!TKlangServer::vorhanden(&fehlt))
-            GTEST_SKIP() << fehlt.toStdString()
-                         << " is missing: apt-get install pulseaudio pulseaudio-utils";
-        ASSERT_TRUE(ordner.isValid());
-        server = std::make_unique<TKlangServer>(ordner.path());
-    }
-    void TearDown() override {
-        // A failed test leaves its folder: the recording (aufnahme.raw, zelvor_anhoeren
-        // reads it) and the server's messages.
-        if (HasFailure()) {
-            ordner.setAutoRemove(false);
-            std::cout << "kept for inspection: " << ordner.path().toStdString() << "\n";
-        }
-    }
     void serverMitAufnahme() {
         QString fehler;
         ASSERT_TRUE(server->starten(&fehler)) << fehler.toStdString();
@@ -97,8 +80,6 @@ protected:
         EXPECT_NEAR(g.dauerMs, wellenLaenge.at(g.name), 25) << g.name.toStdString();
     }
 
-    QTemporaryDir ordner;
-    std::unique_ptr<TKlangServer> server;
     std::string beschrieben; // what was heard, for the failure messages
 };
 

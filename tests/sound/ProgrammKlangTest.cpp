@@ -3,6 +3,7 @@
 // sound whole, and what the mute switch silences is not heard.
 #include "support/Ausfuehren.h"
 #include "support/Hoeren.h"
+#include "support/KlangFixture.h"
 #include "support/Klangserver.h"
 #include "support/XServer.h"
 
@@ -10,10 +11,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace {
 
@@ -21,18 +20,14 @@ using hoeren::TGehoert;
 
 // A session of the program with the mouse: it slides in, then each click follows the one
 // before after `schrittMs`.
-class ProgrammKlang : public ::testing::Test {
+class ProgrammKlang : public TKlangFixture {
 protected:
     void SetUp() override {
-        QString fehlt;
-        if (!TKlangServer::vorhanden(&fehlt))
-            GTEST_SKIP() << fehlt.toStdString()
-                         << " is missing: apt-get install pulseaudio pulseaudio-utils";
+        TKlangFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         for (const char* p : {"Xvfb", "xdotool", "xprop"})
             if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty())
                 GTEST_SKIP() << p << " is missing: apt-get install xvfb xdotool x11-utils";
-        ASSERT_TRUE(ordner.isValid());
-        server = std::make_unique<TKlangServer>(ordner.filePath(QStringLiteral("klang")));
         QString fehler;
         ASSERT_TRUE(server->starten(&fehler)) << fehler.toStdString();
         ASSERT_TRUE(x.starten(QStringLiteral("1920x1080")));
@@ -52,10 +47,7 @@ protected:
             spiel.kill();
             spiel.waitForFinished();
         }
-        if (HasFailure()) {
-            ordner.setAutoRemove(false);
-            std::cout << "kept for inspection: " << ordner.path().toStdString() << "\n";
-        }
+        TKlangFixture::TearDown();
     }
 
     QProcessEnvironment umgebung() const {
@@ -93,8 +85,6 @@ protected:
     }
 
     static constexpr int schrittMs = 500;
-    QTemporaryDir ordner;
-    std::unique_ptr<TKlangServer> server;
     TXServer x;
     QProcess spiel;
 };
