@@ -35,6 +35,10 @@ TKlangServer::TKlangServer(QString ordner) : FOrdner(std::move(ordner)) {
     // cookie elsewhere, autospawn) reaches the programs under test.
     QFile leer(pfad("client.conf"));
     leer.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // The server lets anyone in; a cookie of the folder's own keeps the clients from
+    // looking for one in a home folder they may not read.
+    QFile keks(pfad("cookie"));
+    if (keks.open(QIODevice::WriteOnly | QIODevice::Truncate)) keks.write(QByteArray(256, '\0'));
 }
 
 TKlangServer::~TKlangServer() {
@@ -62,6 +66,7 @@ QString TKlangServer::adresse() const {
 QProcessEnvironment TKlangServer::spielerUmgebung(QProcessEnvironment basis) const {
     basis.insert(QStringLiteral("PULSE_SERVER"), adresse());
     basis.insert(QStringLiteral("PULSE_CLIENTCONFIG"), pfad(QStringLiteral("client.conf")));
+    basis.insert(QStringLiteral("PULSE_COOKIE"), pfad(QStringLiteral("cookie")));
     basis.insert(QStringLiteral("XDG_RUNTIME_DIR"), pfad(QStringLiteral("laufzeit")));
     basis.remove(QStringLiteral("PULSE_SINK"));
     return basis;
