@@ -3,6 +3,7 @@
 set -euo pipefail
 
 programm=$1
+fixturen=${2:-}
 for werkzeug in Xvfb xdotool xwininfo xprop; do
     command -v "$werkzeug" >/dev/null || { echo "skipped: $werkzeug is missing"; exit 77; }
 done
@@ -20,6 +21,10 @@ trap aufraeumen EXIT
 export HOME=$arbeit/home XDG_RUNTIME_DIR=$arbeit/laufzeit
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The folder all players share, as the install makes it: writable by all, not sticky.
+export ZELVOR_PRUEF_GETEILT=$arbeit/geteilt
+mkdir -p "$ZELVOR_PRUEF_GETEILT"
+chmod 0777 "$ZELVOR_PRUEF_GETEILT"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME
 
 # x_starten BREITExHOEHE: a server on the first free display, which it names itself.
