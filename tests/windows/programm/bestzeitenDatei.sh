@@ -16,11 +16,7 @@ echt=$arbeit/echt.blt
 
 ein_lauf() {
     zelvor_starten
-    warte_auf hauptfenster_da || fehler "$1: no main window"
-    sleep 0.3
-    kill -TERM "$zpid"
-    ende_abwarten "$zpid"
-    [ "$rc" = 0 ] || fehler "$1: the program did not end with 0"
+    durchlaufen "$1"
 }
 
 nachher_pruefen() {

@@ -49,11 +49,7 @@ als() {
     ) >>"$arbeit/zelvor.log" 2>&1 &
     zpid=$!
     gestartet+=($zpid)
-    warte_auf hauptfenster_da || fehler "$n: no main window"
-    sleep 0.3
-    kill -TERM "$zpid"
-    ende_abwarten "$zpid"
-    [ "$rc" = 0 ] || fehler "$n: the program did not end with 0"
+    durchlaufen "$n"
 }
 
 geschrieben_von() {

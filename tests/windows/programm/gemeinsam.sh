@@ -79,6 +79,16 @@ ende_abwarten() {
     wait "$1" || rc=$?
 }
 
+# durchlaufen NAME: the copy in $zpid shows its main window and is then ended the way the
+# desktop ends it (SIGTERM), which it answers with its regular end and exit code 0.
+durchlaufen() {
+    warte_auf hauptfenster_da || fehler "$1: no main window"
+    sleep 0.3
+    kill -TERM "$zpid"
+    ende_abwarten "$zpid"
+    [ "$rc" = 0 ] || fehler "$1: the program did not end with 0"
+}
+
 # The colour of one screen pixel as "r,g,b".
 pixel() {
     import -window root -crop "1x1+$1+$2" txt:- | tail -1 | sed -E 's/.*srgb\(([0-9,]+)\).*/\1/'
