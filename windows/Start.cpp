@@ -9,7 +9,8 @@
 
 #include <QApplication>
 
-int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>& vorDerSchleife) {
+int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>& vorDerSchleife,
+                  const QString& oeffentlich) {
     TSignalWache wache;
     plattformWaehlen();
     QApplication app(argc, argv);
@@ -17,7 +18,7 @@ int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>&
     app.setQuitOnLastWindowClosed(false);
     schriftenEinrichten();
     TAnwendung anwendung(
-        std::make_unique<TDesktopSystem>(QString::fromLatin1(TAnwendung::UniqueStr)));
+        std::make_unique<TDesktopSystem>(QString::fromLatin1(TAnwendung::UniqueStr), oeffentlich));
     if (!anwendung.umg.system->alleinStarten([&anwendung] { anwendung.hervorholen(); })) return 0;
     wache.beiSignal([&anwendung] { anwendung.beenden(); });
     anwendung.umg.klang = std::make_unique<TQtKlang>(anwendung.umg.takt);
