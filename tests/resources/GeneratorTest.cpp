@@ -25,13 +25,41 @@ TEST(Generator, CommittedFilesAreWhatItDraws) {
         EXPECT_TRUE(f.readAll() == d.daten)
             << d.pfad.toStdString() << " differs: run zelvor_generator resources";
     }
-    for (const char* unter : {"bitmaps", "bilder", "sounds", "cursors"}) {
-        QDirIterator it(ordner.filePath(QLatin1String(unter)), QDir::Files);
+    for (const char* unter : {"bitmaps", "bilder", "sounds", "cursors", "icons"}) {
+        QDirIterator it(ordner.filePath(QLatin1String(unter)), QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString p = ordner.relativeFilePath(it.next());
             EXPECT_TRUE(erzeugt.count(p)) << p.toStdString() << " is not made by the generator";
         }
     }
+}
+
+// Each size of the desktop icon is drawn for itself: see-through around the tile, the
+// four light squares standing apart on the violet of the tile.
+TEST(Generator, ProgramIconAtEverySizeOfTheTheme) {
+    for (const int n : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(n);
+        const QImage b = kunst::programmsymbol(n);
+        ASSERT_EQ(b.size(), QSize(n, n));
+        EXPECT_EQ(qAlpha(b.pixel(0, 0)), 0) << "corner";
+        // Across the middle row of the upper squares: light, violet gap, light.
+        const int y = n * 5 / 16;
+        const QColor links = b.pixelColor(n * 5 / 16, y), mitte = b.pixelColor(n / 2, y),
+                     rechts = b.pixelColor(n * 11 / 16, y);
+        for (const QColor& c : {links, rechts}) {
+            EXPECT_EQ(c.alpha(), 255);
+            EXPECT_GT(c.lightness(), 170) << c.name().toStdString();
+            EXPECT_GT(c.blue(), c.red());
+        }
+        EXPECT_EQ(mitte.alpha(), 255);
+        EXPECT_LT(mitte.lightness(), 150) << mitte.name().toStdString();
+        EXPECT_GT(mitte.blue(), mitte.red() + 60) << "the violet of the tile";
+    }
+    const QString svg = QString::fromUtf8(kunst::programmsymbolSvg());
+    EXPECT_TRUE(svg.startsWith(QLatin1String("<svg "))) << svg.toStdString();
+    EXPECT_TRUE(svg.contains(QLatin1String("viewBox=\"0 0 256 256\"")));
+    EXPECT_EQ(svg.count(QLatin1String("fill=\"url(#stein)\"")), 4);
 }
 
 } // namespace
