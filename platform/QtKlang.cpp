@@ -1,6 +1,5 @@
 #include "platform/QtKlang.h"
 
-#include "platform/SystemKlang.h"
 #include "platform/Takt.h"
 #include "platform/Umgebung.h"
 #include "platform/WaveKopf.h"
@@ -16,13 +15,6 @@ TQtKlang::TQtKlang(const TTakt& takt, TKlangGeraet& geraet, QObject* parent)
 }
 
 TQtKlang::TQtKlang(TUmgebung& umgebung) : TQtKlang(umgebung.takt, *umgebung.klangGeraet) {}
-
-TQtKlang::TQtKlang(const TTakt& takt) : TQtKlang(takt, std::make_unique<TSystemKlang>()) {}
-
-TQtKlang::TQtKlang(const TTakt& takt, std::unique_ptr<TKlangGeraet> eigenes)
-    : FEigenes(std::move(eigenes)), FTakt(takt), FGeraet(*FEigenes) {
-    einrichten();
-}
 
 void TQtKlang::einrichten() {
     const QDir ordner(QStringLiteral(":/sounds"));

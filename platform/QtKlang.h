@@ -30,9 +30,6 @@ public:
     TQtKlang(const TTakt& takt, TKlangGeraet& geraet, QObject* parent = nullptr);
     // The pacing and the audio side of the run's services.
     explicit TQtKlang(TUmgebung& umgebung);
-    // With an audio side of its own that asks the machine: for a program whose services
-    // do not carry one yet.
-    explicit TQtKlang(const TTakt& takt);
     ~TQtKlang() override;
 
     void spielen(const QString& name, bool synchron) override;
@@ -54,7 +51,6 @@ public:
     static constexpr int nachlaufMs = 200;
 
 private:
-    TQtKlang(const TTakt& takt, std::unique_ptr<TKlangGeraet> eigenes);
     void einrichten();
     struct TEintrag {
         QString quelle;
@@ -67,7 +63,6 @@ private:
     void beendet(TKlangSpieler* s);
     void warten(TKlangSpieler* s, int ms);
 
-    std::unique_ptr<TKlangGeraet> FEigenes;
     const TTakt& FTakt;
     TKlangGeraet& FGeraet;
     std::map<QString, TEintrag> FKlaenge;

@@ -3,6 +3,7 @@
 #include "platform/DesktopSystem.h"
 #include "platform/Plattform.h"
 #include "platform/QtKlang.h"
+#include "platform/SystemKlang.h"
 #include "platform/Schriften.h"
 #include "platform/Signale.h"
 #include "windows/Anwendung.h"
@@ -21,7 +22,8 @@ int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>&
         std::make_unique<TDesktopSystem>(QString::fromLatin1(TAnwendung::UniqueStr), oeffentlich));
     if (!anwendung.umg.system->alleinStarten([&anwendung] { anwendung.hervorholen(); })) return 0;
     wache.beiSignal([&anwendung] { anwendung.beenden(); });
-    anwendung.umg.klang = std::make_unique<TQtKlang>(anwendung.umg.takt);
+    anwendung.umg.klangGeraet = std::make_unique<TSystemKlang>();
+    anwendung.umg.klang = std::make_unique<TQtKlang>(anwendung.umg);
     anwendung.umg.zufall.RandSeed = anwendung.umg.uhr.TickCount();
     if (!anwendung.erzeugen()) {
         anwendung.zuKleinMelden();
