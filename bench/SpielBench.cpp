@@ -1,16 +1,21 @@
 // The fit test and a whole deal, as a turn needs them.
-#include "game/Teile.h"
+#include "platform/FestesSystem.h"
 #include "platform/Umgebung.h"
+#include "windows/Anwendung.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
-#include "windows/Unit2.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+// The windows on a desktop of the benchmark's own, waits paced to zero.
 struct TSpiel {
-    TUmgebung umg;
-    TForm2 form2{umg};
-    TForm1 form1{umg, form2};
+    QTemporaryDir ordner;
+    TAnwendung anwendung{std::make_unique<TFestesSystem>(ordner.path())};
+    TUmgebung& umg = anwendung.umg;
+    TForm1& form1 = (anwendung.erzeugen(), *anwendung.Form1());
     TSpiel() { umg.takt.faktor = 0; }
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 // A window of the game: borderless, drawn entirely by itself, sharing the run's services.
+// It keeps the life of the windows the game is written against: a show handler that runs
+// before the window appears, a close that asks first and then hides, the keys released
+// anywhere in the window, and a notification after every move.
+#include <QPointer>
 #include <QWidget>
 
 struct TUmgebung;
@@ -16,7 +20,46 @@ public:
 
     // The cursor of that number from the screen's cursor table.
     QCursor cursorNr(int nr) const;
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    void setLeft(int l) { move(l, y()); }
+    void setTop(int t) { move(x(), t); }
+    // Asks FormCloseQuery, then runs FormClose and hides the window. False when refused.
+    // Also from inside the window's own close request (a question it asks may end in a
+    // close), which Qt alone would drop.
+    bool Close();
+    bool Visible() const { return isVisible(); }
+
+    // Keeps this window above haupt on the desktop (transient for it).
+    void setUeber(QWidget& haupt);
+
+signals:
+    // The close went through: the window is hidden now. Once for each time it was open.
+    void geschlossen();
+
+protected:
+    // The handlers a window fills in. Keys are the desktop's key numbers: 13 Enter,
+    // 27 Escape; other keys arrive as Qt numbers.
+    virtual void FormShow() {}
+    virtual void FormCloseQuery(bool& CanClose) { CanClose = true; }
+    virtual void FormClose() {}
+    virtual void FormKeyUp(int Key) { (void)Key; }
+    virtual void OnMove() {}
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    bool schliessen();
+    bool FImSchliessen = false;
+    QPointer<QWidget> FUeber;
 };
 
 // The window a control sits on, or null for a control on its own.
 TForm* formVon(const QWidget* w);
+
+// The desktop's number for a key: 13 for Enter, 27 for Escape, Qt's number otherwise.
+int tastenNummer(int qtTaste);

@@ -58,3 +58,15 @@ private:
     bool FGeklickt = false;      // a left press that may still become a click
     bool FEnabledGesehen = true; // the state SetEnabled last dealt with
 };
+
+// A window's handler as a control's event: aus->OnMouseUp = mausHandler(this, &TForm2::ausMouseUp).
+template <class F>
+TGraphicControl::TMausEreignis mausHandler(F* f, void (F::*h)(QObject*, Qt::MouseButton,
+                                                              Qt::KeyboardModifiers, int, int)) {
+    return [f, h](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) {
+        (f->*h)(s, b, k, x, y);
+    };
+}
+template <class F> TGraphicControl::TNotifyEvent klickHandler(F* f, void (F::*h)(QObject*)) {
+    return [f, h](QObject* s) { (f->*h)(s); };
+}

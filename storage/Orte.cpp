@@ -3,24 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <unistd.h>
 
 namespace {
-QString mitDatei(const QString& ordner, const QString& name) {
-    if (ordner.endsWith(u'/')) return ordner + name;
-    return ordner + u'/' + name;
-}
-
 bool istOrdner(const QString& pfad) {
     return !pfad.isEmpty() && QFileInfo(pfad).isDir();
 }
 } // namespace
-
-QString dokuOrdner(const QString& dokumente, const QString& heim) {
-    return istOrdner(dokumente) ? dokumente : heim;
-}
 
 QString oeffOrdner(const QString& oeffentlich, const QString& ersatz) {
     if (istOrdner(oeffentlich) &&
@@ -30,17 +20,15 @@ QString oeffOrdner(const QString& oeffentlich, const QString& ersatz) {
     return ersatz;
 }
 
-QString dokuPfad() {
-    const QString ordner = dokuOrdner(
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
-    return mitDatei(ordner, QStringLiteral("zelvor_qmz.ini"));
+QString mitDatei(const QString& ordner, const QString& name) {
+    if (ordner.endsWith(u'/')) return ordner + name;
+    return ordner + u'/' + name;
 }
 
-QString oeffPfad() {
-    // Our own name rather than the application's, so that the place does not depend on
-    // whether and how the program names itself.
-    const QString ersatz = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/zelvor");
-    return mitDatei(oeffOrdner(QStringLiteral(ZELVOR_PUBLIC_DIR), ersatz),
-                    QStringLiteral("zelvor_.blt"));
+QString dokuPfad(const QString& dokumente) {
+    return mitDatei(dokumente, QStringLiteral("zelvor_qmz.ini"));
+}
+
+QString oeffPfad(const QString& oeffentlich, const QString& eigeneDaten) {
+    return mitDatei(oeffOrdner(oeffentlich, eigeneDaten), QStringLiteral("zelvor_.blt"));
 }

@@ -2,12 +2,14 @@
 // Where the two files live.
 #include <QString>
 
-// The settings file's folder: the documents folder where it exists, else the home folder.
-QString dokuOrdner(const QString& dokumente, const QString& heim);
 // The best-times list's folder: the folder shared by all players where it exists and we
 // may write there, else our own data folder (created), so that no player loses times.
 QString oeffOrdner(const QString& oeffentlich, const QString& ersatz);
 
-// Full paths as the windows keep them in doku and oeff.
-QString dokuPfad();
-QString oeffPfad();
+// A file name in a folder, with one path delimiter between them.
+QString mitDatei(const QString& ordner, const QString& name);
+
+// Full paths as the windows keep them in doku and oeff: the settings file in the documents
+// folder, the list in the shared folder or in its stand-in.
+QString dokuPfad(const QString& dokumente);
+QString oeffPfad(const QString& oeffentlich, const QString& eigeneDaten);

@@ -1,47 +1,119 @@
 #pragma once
-// The main window. It carries the game: the board, the dispenser and its pieces, and the
-// operations of a turn. Their code lives in the folders of their subsystems.
+// The main window. It carries the game: the board, the dispenser and its pieces, the
+// options panel, the title strip and every operation of a turn, a level and a game. The
+// members are grouped by topic; each topic's code lives in its own Unit1<Topic>.cpp, and
+// the arithmetic under them in game/, control/ and storage/.
 #include "game/Formen.h"
 #include "game/Gitter.h"
 #include "platform/Bitmap.h"
 #include "platform/Farben.h"
 #include "platform/Form.h"
+#include "platform/Uhr.h"
+#include "windows/Fenster.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 
-class TForm2;
+class TEdit;
+class TFarbButton;
 class TImage;
+class TLabel;
+class TRadio;
+class TTimer;
 class teile;
 
-class TForm1 : public TForm {
+class TForm1 : public TForm, public TFensterBezug {
     Q_OBJECT
 public:
-    TForm1(TUmgebung& umgebung, TForm2& form2);
+    // Builds the window (FormCreate); Form2 must exist already.
+    TForm1(TUmgebung& umgebung, TFenster& fenster);
+    // Runs FormDestroy, which writes the settings.
     ~TForm1() override;
 
-    TForm2& Form2;
+    // ---- Controls, bottom to top (Unit1Form.cpp describes them) ----
+    TImage* hig = nullptr;
+    TLabel* Label1 = nullptr; // title strip
+    TImage* aus = nullptr;
+    TImage* min = nullptr;
+    TLabel* Label2 = nullptr; // version or clock text
+    TImage* feld = nullptr;   // the board
+    TImage* Image1 = nullptr; // title icon
+    TRadio* Radio1 = nullptr;
+    TRadio* Radio2 = nullptr;
+    TRadio* Radio3 = nullptr;
+    TLabel* LabelR1 = nullptr;
+    TLabel* LabelR2 = nullptr;
+    TLabel* LabelR3 = nullptr;
+    TImage* geber = nullptr; // the dispenser
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* pkt = nullptr; // score
+    TRadio* Radio6 = nullptr;
+    TLabel* LabelR6 = nullptr;
+    TRadio* Radio7 = nullptr;
+    TLabel* LabelR7 = nullptr;
+    TImage* i2 = nullptr;
+    TImage* i3 = nullptr;
+    TImage* i1 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr; // target
+    TImage* laut = nullptr;
+    TLabel* LabelR4 = nullptr;
+    TRadio* Radio4 = nullptr;
+    TLabel* LabelR5 = nullptr;
+    TRadio* Radio5 = nullptr;
+    TImage* i4 = nullptr;
+    TImage* i5 = nullptr;
+    TImage* ellg = nullptr;
+    TImage* fbz = nullptr;
+    TFarbButton* wiederholen = nullptr;
+    TImage* Image2 = nullptr; // glow around the start button
+    TFarbButton* start = nullptr;
+    TLabel* LabelR8 = nullptr;
+    TRadio* Radio8 = nullptr;
+    TImage* alles = nullptr; // snapshot of the game area
+    TImage* stern = nullptr;
+    TImage* best = nullptr;
+    TImage* Image3 = nullptr; // grey title icon
+    TEdit* Edit1 = nullptr;   // game number
+    TTimer* Timer1 = nullptr; // animations
+    TTimer* Timer2 = nullptr; // the clock
 
-    // The settings file's path and the version text of the status line.
+    // ---- Start and life of the window (Unit1.cpp, Unit1Leben.cpp) ----
+    int hoehe = 0;
+    int bis = 0;
+    int wo = 0;
+    bool schon = false;
+    // Where the slide out has put the window. A window manager may keep part of a window
+    // on the screen; the slide still ends after its own number of ticks.
+    int rausTop = 0;
     QString doku;
     QString versi;
+    QString emerk;
+    void FormCreate();
+    void FormShow() override;
+    void FormCloseQuery(bool& CanClose) override;
+    void FormClose() override;
+    void FormDestroy();
 
-    // The board and the fit test.
+    // ---- The board (Unit1Brett.cpp) ----
     gtt gitter;
     int anzahl = 8;
-    int m3 = 21;   // drop tolerance in pixels
-    int hoehe = 0; // height of the play area below the title strip
-    TImage* feld = nullptr;
-    TImage* geber = nullptr;
+    int m3 = 21; // drop tolerance in pixels
     bool einzel(teile* img, int X, int Y);
     void dieses(teile* img);
     bool passt();
     void makefeld(int z);
     void anfang();
+    void rahmen(TImage* img);
     void makegeber();
+    void l3();
+    void zusatz();
+    void standard();
 
-    // Piece shapes and pictures.
+    // ---- Piece pictures (Unit1Steine.cpp) ----
     static constexpr std::array<TColor, 6> f1{0x000000FF, 0x0000D800, 0x00EE0060,
                                               0x030099FF, 0x0000DDDD, 0x00E000E0};
     static constexpr TColor einfarbigeFarbe = 0x00FF99BB;
@@ -52,7 +124,7 @@ public:
     bool isweiss(teile* img, int X, int Y);
     void markieren(teile* img);
 
-    // Dealing.
+    // ---- Dealing (Unit1Geben.cpp) ----
     std::array<teile*, 3> aoi{};
     std::array<int, 3> ix{255, 255, 255};
     std::uint8_t ax = 0;
@@ -75,35 +147,156 @@ public:
     void part010();
     void part011();
 
-    // Line clearing.
+    // ---- Line clearing (Unit1Testen.cpp) ----
     TBitmap sterne;
     void testen();
     void fresh();
 
-    // Game state used by the turn.
-    int punkte = 0;
-    int level = 1;
-    bool durch = false;
-    bool endeda = false;
+    // ---- Dragging and dropping (Unit1Ziehen.cpp) ----
     bool isdown = false;
+    int diffw = 0;
+    int diffs = 0;
+    int orix = 0;
+    int oriy = 0;
     bool akt = false;
     bool nicht = false;
-    void ende();
+    bool nur = true;
+    bool ok = false;
+    bool cuda = true;
+    void myMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                     int Y);
+    void myMouseMove(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                     int Y);
+    void myMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                   int Y);
+    void festlegen(QWidget* tco);
+    void verschieben(QWidget* tco);
+    void prfn(teile* img);
+    void zurueck(TImage* img);
+    void rutsch(TImage* Sender, QPoint wohin);
+    void kursor();
     void bruch();
 
-    // Single-coloured pieces chosen.
-    bool einfarbig() const { return FEinfarbig; }
-    void setEinfarbig(bool b) { FEinfarbig = b; }
+    // ---- Game flow (Unit1Ablauf.cpp) ----
+    bool lauf = false;
+    bool durch = false;
+    bool endeda = false;
+    bool einmal = false;
+    bool istaste = false;
+    bool oben = true;
+    int randi = 0;
+    void startClick(QObject* Sender);
+    void wiederholenMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                              int X, int Y);
+    void wiederholenMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                            int X, int Y);
+    void zufall();
+    void danach();
+    void eleer();
+    void medt();
+    bool abbrechen(bool b);
+    void teil(bool au);
+    void f2l2(TColor c);
+    void ende();
 
-    // Sound.
+    // ---- Levels, targets and score (Unit1Level.cpp) ----
+    int punkte = 0;
+    int ziel = 0;
+    int level = 1;
+    int levelmax = 0;
+    bool fertig = false;
+    bool komplett = false;
+    int o = 0;
+    void setnull();
+    int seto(int lv);
+    void makelevel();
+    void setziel(bool z);
+    void setzen();
+    void makepunkte();
+    void eintrag();
+
+    // ---- Clock, pause and animations (Unit1Uhr.cpp) ----
+    TDateTime tdt = 0;
+    TDateTime tdtm = 0;
+    int tgr = 0;
+    QString Lzeit();
+    void Timer2Timer();
+    void L2();
+    bool ispause();
+    void nachpause();
+    void myActivate();
+    void myDeActivate();
+    void myrestore();
+    void Timer1Timer();
+    void myTimer2();
+    void myTimer();
+    void rausTimer();
+
+    // ---- Options panel and settings (Unit1Optionen.cpp) ----
+    bool tn = true;
+    void Radio1Change(QObject* Sender);
+    void gelb(TRadio* Sender);
+    void drei();
+    void drei_frb(TRadio* r, TLabel* l);
+    void Radio8Change(QObject* Sender);
+    void LabelRMouseDown(TRadio* r);
+    void LabelR8MouseDown();
+    void Edit1KeyPress(QObject* Sender, QChar& Key);
+    void fbzMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                      int Y);
+    void fbzMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                    int Y);
+    void makeenable(bool b, bool n);
+    void makeenable_frb(TRadio* r, TLabel* l);
+    void lesen();
+    bool schreiben();
+    // Single-coloured pieces chosen.
+    bool einfarbig() const;
+
+    // ---- Secondary windows over the frozen game area (Unit1Holen.cpp) ----
+    bool rmerk = false;
+    void holen(TForm* fm);
+    void bestMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                     int Y);
+    void nachbest();
+
+    // ---- Sound (Unit1Klang.cpp) ----
     bool ton = true;
-    TImage* laut = nullptr;
     void sound(const QString& name = QString(), int mode = 1, bool doch = false);
     void tonbild();
-    void lautMouseUp(TImage* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+    void lautMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                      int Y);
+
+    // ---- Window chrome (Unit1Rahmen.cpp) ----
+    void Label1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void Label1MouseMove(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void Label1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                       int Y);
+    void Label1DblClick(QObject* Sender);
+    void verschiebenx(QWidget* tco);
+    void ausMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                      int Y);
+    void lautMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                       int Y);
+    void ausMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                    int Y);
+    void minMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                    int Y);
+    void leucht(bool auch);
+    void FormKeyUp(int Key) override;
+    void OnMove() override;
+
+protected:
+    // Coming back from the task bar is the application's restore.
+    void changeEvent(QEvent* e) override;
 
 private:
     void satzBauen(int n);
-    bool FEinfarbig = true;
+    void verdrahten();
+    // Centres a control horizontally over the game-number box.
+    void ueberEdit1(QWidget* w);
+    // A level number on a level picture, in the style makelevel gives the pictures.
+    void levelZahl(TImage* img, int n);
 };

@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/Schriften.h"
 #include "platform/Umgebung.h"
+#include "support/Programm.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -86,8 +87,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     schriftenEinrichten();
 
-    TUmgebung umg;
-    Tafel tafel(umg);
+    TTestUmgebung t;
+    Tafel tafel(t.umg);
     tafel.resize(760, 330);
 
     const auto knopf = [&](int x, int y, int w, int h, const QString& worte, TColor farbe, int px,

@@ -2,6 +2,7 @@
 // Small helpers of the control tests: a window to put controls on and reading its pixels.
 #include "platform/Form.h"
 #include "platform/Umgebung.h"
+#include "support/Programm.h"
 
 #include <QImage>
 #include <QPalette>
@@ -17,7 +18,7 @@ inline const QRgb grund = qRgb(0, 255, 0);
 class FensterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm>(umg);
+        form = std::make_unique<TForm>(t.umg);
         form->resize(400, 800);
         form->setAutoFillBackground(true);
         QPalette pal = form->palette();
@@ -31,7 +32,7 @@ protected:
     // One control's area of the window.
     QImage bildVon(const QWidget* w) const { return bild().copy(w->geometry()); }
 
-    TUmgebung umg;
+    TTestUmgebung t;
     std::unique_ptr<TForm> form;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/Timer.h"
 #include "platform/Umgebung.h"
 #include "support/Nachfolger.h"
+#include "support/Programm.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -74,8 +75,8 @@ TEST(Image, zeigtDenHintergrundDurchTransparentePixel) {
 }
 
 TEST(Image, sichtbarIstDasEigeneFlagDesControls) {
-    TUmgebung umg;
-    TForm form(umg);
+    TTestUmgebung t;
+    TForm form(t.umg);
     auto* img = new TImage(&form);
     EXPECT_TRUE(img->Visible()); // the window itself is not shown
     img->hide();
@@ -86,11 +87,11 @@ TEST(Image, sichtbarIstDasEigeneFlagDesControls) {
 }
 
 TEST(Image, cursorNachNummerAusDerTabelleDesFensters) {
-    TUmgebung umg;
+    TTestUmgebung t;
     QPixmap pm(32, 32);
     pm.fill(Qt::red);
-    umg.cursors.eintragen(100, QCursor(pm, 11, 3));
-    TForm form(umg);
+    t.umg.cursors.eintragen(100, QCursor(pm, 11, 3));
+    TForm form(t.umg);
     auto* img = new TImage(&form);
     img->setCursorNr(100);
     EXPECT_EQ(img->Cursor(), 100);

@@ -3,6 +3,7 @@
 #include "platform/Ressourcen.h"
 #include "platform/Umgebung.h"
 #include "support/AufnahmeKlang.h"
+#include "support/Programm.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
@@ -15,16 +16,17 @@ using TAufruf = TAufnahmeKlang::TAufruf;
 
 class Sound : public ::testing::Test {
 protected:
-    Sound() {
-        umg.takt.faktor = 0;
-        klang = &TAufnahmeKlang::einsetzen(umg);
-        f2 = std::make_unique<TForm2>(umg);
-        f1 = std::make_unique<TForm1>(umg, *f2);
+    TTestProgramm programm;
+    TUmgebung& umg = programm.umg();
+    TAufnahmeKlang* klang = programm.klang;
+    TForm2* f2 = programm.anwendung->Form2();
+    TForm1* f1 = programm.anwendung->Form1();
+
+    // Shown, without the sound of the first show.
+    void zeigen() {
+        f1->show();
+        std::erase_if(klang->aufrufe, [](const TAufruf& a) { return !a.stopp; });
     }
-    TUmgebung umg;
-    TAufnahmeKlang* klang;
-    std::unique_ptr<TForm2> f2;
-    std::unique_ptr<TForm1> f1;
 };
 
 struct TFall {
@@ -43,7 +45,7 @@ class SoundRegel : public Sound, public ::testing::WithParamInterface<TFall> {};
 TEST_P(SoundRegel, PlaysOnlyWhenSwitchedOnOrForcedAndTheWindowIsVisible) {
     const TFall& f = GetParam();
     f1->ton = f.ton;
-    if (f.sichtbar) f1->show();
+    if (f.sichtbar) zeigen();
     f1->sound(QStringLiteral("JOKER"), f.mode, f.doch);
     if (f.spielt)
         EXPECT_EQ(klang->aufrufe,
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SoundRegel,
 TEST_F(Sound, NoNameStopsWhateverTheSwitchAndTheWindowSay) {
     f1->ton = false;
     f1->sound();
-    f1->show();
+    zeigen();
     f1->sound(QString(), 0, true);
     f1->ton = true;
     f1->sound();
@@ -76,7 +78,7 @@ TEST_F(Sound, NoNameStopsWhateverTheSwitchAndTheWindowSay) {
 }
 
 TEST_F(Sound, HiddenAgainIsSilent) {
-    f1->show();
+    zeigen();
     f1->sound(QStringLiteral("aus"), 0);
     f1->hide();
     f1->sound(QStringLiteral("tst"));
@@ -84,7 +86,7 @@ TEST_F(Sound, HiddenAgainIsSilent) {
 }
 
 TEST_F(Sound, EachSoundGoesToTheOutputInOrderSoTheLaterReplacesTheEarlier) {
-    f1->show();
+    zeigen();
     f1->sound(QStringLiteral("A1"));
     f1->sound(QStringLiteral("POW"));
     f1->sound();
@@ -112,7 +114,7 @@ TEST_F(Sound, SwitchPictureFollowsTon) {
 }
 
 TEST_F(Sound, ReleaseOnTheSwitchTogglesShowsAndLiftsThePicture) {
-    f1->show();
+    zeigen();
     f1->ton = true;
     f1->tonbild();
     // The press has sunk the picture by one pixel.

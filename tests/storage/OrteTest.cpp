@@ -1,5 +1,5 @@
 #include "storage/Orte.h"
-#include "storage/Benutzer.h"
+#include "platform/Benutzer.h"
 #include "storage/Version.h"
 
 #include "support/QtDruck.h"
@@ -12,14 +12,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-TEST(Orte, dokumenteWoEsSieGibtSonstHeim) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Dokumente"));
-    EXPECT_EQ(dokuOrdner(dir.filePath("Dokumente"), dir.path()), dir.filePath("Dokumente"));
-    EXPECT_EQ(dokuOrdner(dir.filePath("Documents"), dir.path()), dir.path());
-    EXPECT_EQ(dokuOrdner(QString(), dir.path()), dir.path());
-}
 
 TEST(Orte, oeffentlicherOrdnerOderEigenerErsatz) {
     QTemporaryDir dir;
@@ -42,9 +34,12 @@ TEST(Orte, schreibgeschuetzterOeffentlicherOrdner) {
 }
 
 TEST(Orte, dateinamen) {
-    EXPECT_TRUE(dokuPfad().endsWith("/zelvor_qmz.ini"));
-    EXPECT_FALSE(dokuPfad().contains("//"));
-    EXPECT_TRUE(oeffPfad().endsWith("/zelvor_.blt"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Dokumente"));
+    EXPECT_EQ(dokuPfad(dir.filePath("Dokumente/")), dir.filePath("Dokumente/zelvor_qmz.ini"));
+    EXPECT_EQ(oeffPfad(dir.path(), dir.filePath("ersatz")), dir.filePath("zelvor_.blt"));
+    EXPECT_EQ(mitDatei("/a/", "b"), "/a/b");
+    EXPECT_EQ(mitDatei("/a", "b"), "/a/b");
 }
 
 TEST(Version, versi) {

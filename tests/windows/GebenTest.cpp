@@ -9,7 +9,7 @@ TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
         int satz;
         std::array<int, 3> ix;
     } ersteGaben[] = {{5, {0, 4, 1}}, {10, {5, 0, 3}}, {2, {1, 2, 5}}, {10, {0, 4, 1}}};
-    form1->setEinfarbig(false);
+    einfarbig(false);
     umg.zufall.RandSeed = 12348;
     TZiehungsModell modell{12348};
     int merk = -1;

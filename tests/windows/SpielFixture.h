@@ -1,11 +1,13 @@
 #pragma once
 // A main window with pacing zero and recorded sounds, for the game operations.
+#include "controls/Radio.h"
 #include "game/Saetze.h"
-#include "game/Teile.h"
 #include "platform/Image.h"
 #include "platform/Ressourcen.h"
 #include "platform/Umgebung.h"
 #include "support/AufnahmeKlang.h"
+#include "support/Programm.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
@@ -13,16 +15,21 @@
 
 #include <QPainter>
 #include <functional>
-#include <memory>
 
 class Spiel : public ::testing::Test {
 protected:
     void SetUp() override {
-        umg.takt.faktor = 0;
-        klang = &TAufnahmeKlang::einsetzen(umg);
-        form2 = std::make_unique<TForm2>(umg);
-        form1 = std::make_unique<TForm1>(umg, *form2);
+        ASSERT_TRUE(programm.erzeugt);
         form1->show();
+        // The first show's own sound is not the game's.
+        klang->leeren();
+    }
+
+    // Single-coloured or multicoloured pieces, as the options panel chooses them.
+    // The panel's click goes with the choice, not with the game.
+    void einfarbig(bool ja) {
+        (ja ? form1->Radio6 : form1->Radio7)->setcheck(true);
+        klang->leeren();
     }
 
     void fuellen(std::uint8_t z = zelleBelegt) {
@@ -70,8 +77,9 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    TUmgebung umg;
-    TAufnahmeKlang* klang = nullptr;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm1> form1;
+    TTestProgramm programm;
+    TUmgebung& umg = programm.umg();
+    TAufnahmeKlang* klang = programm.klang;
+    TForm2* form2 = programm.anwendung->Form2();
+    TForm1* form1 = programm.anwendung->Form1();
 };

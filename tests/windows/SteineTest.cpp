@@ -81,7 +81,7 @@ TEST_F(Spiel, faerbenToentDieBlockgruppeDesLevels) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << "einfarbig " << f.einfarbig << " level " << f.level
                                         << " farbe " << std::hex << f.farbe << " n " << f.n);
-        form1->setEinfarbig(f.einfarbig);
+        einfarbig(f.einfarbig);
         form1->level = f.level;
         form1->faerben(f.farbe, f.n);
         QImage erwartet = block(f.gruppe);
@@ -95,7 +95,7 @@ TEST_F(Spiel, faerbenToentDieBlockgruppeDesLevels) {
 }
 
 TEST_F(Spiel, getoenteBloeckeSindNieReinWeiss) {
-    form1->setEinfarbig(false);
+    einfarbig(false);
     for (int g = 1; g <= 5; ++g) {
         form1->level = g;
         for (TColor f : TForm1::f1) {
@@ -111,9 +111,9 @@ TEST_F(Spiel, getoenteBloeckeSindNieReinWeiss) {
 
 // Greyed even among single-coloured pieces, and coloured again by rebuilding; both shown.
 TEST_F(Spiel, markierenUndWiederherstellen) {
-    for (bool einfarbig : {false, true}) {
-        SCOPED_TRACE(testing::Message() << "einfarbig " << einfarbig);
-        form1->setEinfarbig(einfarbig);
+    for (bool ein : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "einfarbig " << ein);
+        einfarbig(ein);
         teile* p = baue(0, art::w3s2mo, 0x0000D800);
         const QImage farbig = p->Picture.Bild;
         const QImage farbigGezeigt = gezeigt(p);

@@ -42,7 +42,7 @@ TEST_F(Spiel, volleLinienZeigenHerzenUndWerdenGeleert) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
-        form1->setEinfarbig(f.einfarbig);
+        einfarbig(f.einfarbig);
         form1->makefeld(f.anzahl);
         const int seite = f.anzahl * zellGroesse;
         const QRgb grund = qRgb(200, 10, 10);
@@ -105,7 +105,7 @@ TEST_F(Spiel, vollesBrettWirdGanzGeleert) {
 }
 
 TEST_F(Spiel, freshGibtPassendenSteinenDieFarbeZurueck) {
-    form1->setEinfarbig(false);
+    einfarbig(false);
     teile* gross = baue(0, art::w2s2, 0x0000D800);
     teile* klein = baue(1, art::w1s1, 0x00EE0060);
     teile* weg = baue(2, art::w4s1, 0x000000FF);

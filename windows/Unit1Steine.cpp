@@ -1,5 +1,5 @@
 // Piece pictures: tinting the block tile, building, greying out.
-#include "game/Teile.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
@@ -24,7 +24,7 @@ void TForm1::faerben(TColor Farbe, bool n) {
                         int(unsigned(qBlue(p)) * bl / 255));
         }
     }
-    Form2.bm.setBild(bild);
+    Form2->bm.setBild(bild);
 }
 
 void TForm1::makeEins(teile* img, art a, TColor f) {
@@ -40,7 +40,7 @@ void TForm1::makeEins(teile* img, art a, TColor f) {
     for (int x = 0; x < img->w; ++x)
         for (int y = 0; y < img->s; ++y)
             if (img->zw[x][y] == 1)
-                Form2.bm.zeichneAuf(img->Picture.Bild, x * zellGroesse, y * zellGroesse);
+                Form2->bm.zeichneAuf(img->Picture.Bild, x * zellGroesse, y * zellGroesse);
     img->Picture.Transparent = fi.transparent;
     img->geaendert();
 }
@@ -57,6 +57,6 @@ void TForm1::markieren(teile* img) {
     for (int x = 0; x < img->w; ++x)
         for (int y = 0; y < img->s; ++y)
             if (img->zw[x][y] == 1)
-                Form2.bm.zeichneAuf(img->Picture.Bild, x * zellGroesse, y * zellGroesse);
+                Form2->bm.zeichneAuf(img->Picture.Bild, x * zellGroesse, y * zellGroesse);
     img->geaendert();
 }

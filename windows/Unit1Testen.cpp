@@ -1,7 +1,7 @@
 // Clearing complete lines after a placement, and giving pieces their colour back.
 #include "game/Linien.h"
-#include "game/Teile.h"
 #include "platform/Umgebung.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
 
 #include <QPainter>

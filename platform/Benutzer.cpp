@@ -1,4 +1,4 @@
-#include "storage/Benutzer.h"
+#include "platform/Benutzer.h"
 
 #include <cerrno>
 #include <pwd.h>

@@ -1,8 +1,8 @@
 // Dealing a set of three pieces into the dispenser.
 #include "game/Saetze.h"
-#include "game/Teile.h"
 #include "game/Ziehung.h"
 #include "platform/Umgebung.h"
+#include "windows/Teile.h"
 #include "windows/Unit1.h"
 
 #include <map>
@@ -45,11 +45,10 @@ void TForm1::fll() {
 }
 
 void TForm1::stelle() {
-    const int L = geber->x(), T = geber->y(), B = T + geber->height();
     for (int k = 0; k < 3; ++k) {
         teile* p = aoi[std::size_t(k)];
-        const int top = k < 2 ? T + 48 + p->tp : B - 48 - p->height() + p->tp;
-        p->move(L + p->lt, top);
+        const QRect r = slotRechteck(k, p->lt, p->tp, p->width(), p->height(), geber->height());
+        p->move(geber->pos() + r.topLeft());
     }
 }
 

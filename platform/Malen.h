@@ -1,0 +1,7 @@
+#pragma once
+// Small drawing steps the windows share, in exact pixels.
+#include <QImage>
+#include <QRect>
+
+// A frame of the given thickness along the inside of r, clipped to the picture.
+void rahmenMalen(QImage& bild, const QRect& r, int dicke, QRgb farbe);

@@ -1,0 +1,12 @@
+#pragma once
+// Which window system the program runs on, and what that allows.
+
+// Before the application is made: on a Wayland desktop that also offers X11 the program
+// runs through X11, where a window may place itself (its slides, its centring and the title
+// drag need that), unless the player chose a platform. Where X11 is missing it runs on
+// Wayland.
+void plattformWaehlen();
+
+// Whether a window can set its own place on the screen. False on Wayland, where the
+// compositor places windows: moving then needs the desktop's own move.
+bool fensterSelbstPlatzierbar();

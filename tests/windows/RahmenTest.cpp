@@ -1,0 +1,161 @@
+// The title strip: dragging, centring, the title pictures, Esc, the secondary windows kept
+// centred, and the strip's looks when the program is active or not.
+#include "FensterFixture.h"
+#include "control/Schieben.h"
+#include "platform/Ressourcen.h"
+
+namespace {
+
+class Griff : public Fenster, public ::testing::WithParamInterface<const char*> {
+protected:
+    TGraphicControl* griff() {
+        return f1->findChild<TGraphicControl*>(QString::fromLatin1(GetParam()));
+    }
+};
+
+// Text, version text and both icons drag the same way; the left button only; any release
+// ends the drag; a double click puts the window back with the pointer on the same spot.
+TEST_P(Griff, ziehenUndZurueck) {
+    einfahren();
+    f1->Image3->show();
+    TGraphicControl* g = griff();
+    ASSERT_TRUE(g);
+    const QPoint in(g->width() / 2, g->height() / 2);
+    system->zeigerPos = g->mapToGlobal(in);
+    QTest::mousePress(g, Qt::RightButton, {}, in);
+    EXPECT_FALSE(f1->isdown);
+    QTest::mouseRelease(g, Qt::RightButton, {}, in);
+
+    QTest::mousePress(g, Qt::LeftButton, {}, in);
+    EXPECT_TRUE(f1->isdown);
+    const QPoint greif = system->zeigerPos - f1->pos();
+    system->zeigerPos += QPoint(-500, -300); // far off the strip, even off the screen
+    QTest::mouseMove(g, in);
+    EXPECT_EQ(f1->pos(), QPoint(448 - 500, 230 - 300));
+    EXPECT_EQ(f3->pos(), mitte(f1->geometry(), f3->size()));
+    QTest::mouseRelease(g, Qt::RightButton, {}, in);
+    EXPECT_FALSE(f1->isdown);
+    system->zeigerPos += QPoint(10, 10);
+    QTest::mouseMove(g, in);
+    EXPECT_EQ(f1->pos(), QPoint(448 - 500, 230 - 300));
+
+    f1->Label1DblClick(g);
+    EXPECT_EQ(f1->pos(), QPoint(448, 230));
+    EXPECT_EQ(system->zeigerPos, f1->pos() + greif);
+    EXPECT_EQ(f2->pos(), mitte(f1->geometry(), f2->size()));
+    EXPECT_EQ(f4->pos(), mitte(f1->geometry(), f4->size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Titel, Griff, ::testing::Values("Label1", "Label2", "Image1", "Image3"));
+
+struct TBild {
+    const char* name;
+    bool klick; // "TST" on the press
+};
+void PrintTo(const TBild& b, std::ostream* os) {
+    *os << b.name;
+}
+class Titelbild : public Fenster, public ::testing::WithParamInterface<TBild> {};
+
+// Each picture sinks a pixel on the press and stops the highlight for good; the release
+// lifts it again. Pressing it does not drag the window.
+TEST_P(Titelbild, sinktUndStopptDasLeuchten) {
+    einfahren();
+    TImage* b = f1->findChild<TImage*>(QString::fromLatin1(GetParam().name));
+    const QPoint vorher = b->pos();
+    system->zeigerPos = b->mapToGlobal(QPoint(5, 5));
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(b->pos(), vorher + QPoint(1, 1));
+    EXPECT_FALSE(f1->Timer1->laeuft());
+    EXPECT_FALSE(f1->Image2->isVisible());
+    EXPECT_FALSE(f2->isan);
+    EXPECT_FALSE(f1->isdown);
+    EXPECT_EQ(klang->gespielt(),
+              GetParam().klick ? QStringList{QStringLiteral("tst")} : QStringList{});
+    f2->hoch(b);
+    EXPECT_EQ(b->pos(), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bilder, Titelbild,
+                         ::testing::Values(TBild{"aus", false}, TBild{"min", true},
+                                           TBild{"laut", true}, TBild{"best", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Muted, the switch still clicks when pressed; its release turns the sound on and shows it.
+TEST_F(Fenster, einEchterDruckAufLautSchaltetDenTonUm) {
+    einfahren();
+    f1->ton = false;
+    f1->tonbild();
+    klicken(f1->laut);
+    EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("tst")});
+    EXPECT_TRUE(f1->ton);
+    EXPECT_EQ(f1->laut->Picture.Bild,
+              ressourcen::bitmap(QStringLiteral("ton")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(f1->laut->pos(), QPoint(942, 7));
+    klicken(f1->laut);
+    EXPECT_FALSE(f1->ton);
+}
+
+TEST_F(Fenster, minStopptDieUhrUndMinimiert) {
+    einfahren();
+    f1->Timer2->setInterval(1000);
+    klicken(f1->min);
+    EXPECT_FALSE(f1->Timer2->laeuft());
+    EXPECT_EQ(system->minimiert, 1);
+    EXPECT_EQ(f1->min->pos(), QPoint(967, 7));
+}
+
+// The release arrives at the pressed picture wherever the pointer went.
+TEST_F(Fenster, ausSchliesstAuchWennDerZeigerWegging) {
+    einfahren();
+    rausTakten();
+    system->zeigerPos = f1->aus->mapToGlobal(QPoint(5, 5));
+    QTest::mousePress(f1->aus, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(f1->aus, Qt::LeftButton, {}, QPoint(-200, 300));
+    EXPECT_FALSE(f1->isVisible());
+    EXPECT_TRUE(t.umg().Terminated);
+}
+
+// The close picture turns an open abandon question into the end question.
+TEST_F(Fenster, ausMachtAusDerAbbruchfrageDieEndfrage) {
+    einfahren();
+    f1->lauf = f1->durch = true;
+    imWarten(QStringLiteral("holen"), [&] {
+        klicken(f1->aus);
+        EXPECT_TRUE(f2->isVisible());
+        EXPECT_EQ(f2->Label2->Color(), TColor(0x006E00AF));
+        EXPECT_TRUE(f2->Label1->Caption().contains(QStringLiteral("beendet")));
+        EXPECT_TRUE(f2->beiende);
+        EXPECT_TRUE(f1->isVisible());
+        QTest::keyClick(f2, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(f1->abbrechen(false));
+    EXPECT_EQ(klang->gespielt(), (QStringList{QStringLiteral("tst"), QStringLiteral("tst")}));
+}
+
+TEST_F(Fenster, escSchliesstDasHauptfenster) {
+    einfahren();
+    rausTakten();
+    QTest::keyClick(f1, Qt::Key_A);
+    EXPECT_TRUE(f1->isVisible());
+    QTest::keyClick(f1, Qt::Key_Escape);
+    EXPECT_FALSE(f1->isVisible());
+}
+
+TEST_F(Fenster, derTitelZeigtObDasProgrammAktivIst) {
+    einfahren();
+    system->deaktivieren();
+    EXPECT_EQ(f1->Label1->Color(), TColor(0x00B08080));
+    EXPECT_EQ(f1->Label1->FontColor(), TColor(0x00C0C0C0));
+    EXPECT_EQ(f1->Label2->FontColor(), TColor(0x00C0C0C0));
+    EXPECT_TRUE(f1->Image3->isVisible());
+    EXPECT_FALSE(f1->Timer1->laeuft());
+    system->aktivieren();
+    EXPECT_EQ(f1->Label1->Color(), TColor(0x00AC4860));
+    EXPECT_EQ(f1->Label1->FontColor(), clWhite);
+    EXPECT_EQ(f1->Label2->FontColor(), TColor(0x00FFCECE));
+    EXPECT_FALSE(f1->Image3->isVisible());
+    EXPECT_EQ(f1->Timer1->Interval(), 300);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The message dialog: its answers, what it does to the best-times window and the start
+// highlight, and the start-up message on a screen too small.
+#include "FensterFixture.h"
+#include "controls/FarbButton.h"
+
+namespace {
+
+enum class TWeg { enter, ja, escape, kreuz, nein };
+struct TFall {
+    const char* was;
+    TWeg weg;
+    int mresult;
+    const char* klang;
+};
+void PrintTo(const TFall& f, std::ostream* os) {
+    *os << f.was;
+}
+
+class Antwort : public Fenster, public ::testing::WithParamInterface<TFall> {
+protected:
+    void antworten(TWeg w) {
+        switch (w) {
+        case TWeg::enter: QTest::keyClick(f2, Qt::Key_Return); break;
+        case TWeg::ja: f2->OK->Click(); break;
+        case TWeg::escape: QTest::keyClick(f2, Qt::Key_Escape); break;
+        case TWeg::kreuz: klicken(f2->aus); break;
+        case TWeg::nein: f2->nein->Click(); break;
+        }
+    }
+};
+
+// The abandon question: only Enter and "Ja" agree; "Ja" also clears the fresh best-times
+// mark, Enter leaves it; neither ends the program.
+TEST_P(Antwort, mresultKlangUndMarke) {
+    const TFall& f = GetParam();
+    einfahren();
+    f4->ak = 7;
+    imWarten(QStringLiteral("holen"), [&] {
+        EXPECT_EQ(f2->mresult, 0);
+        EXPECT_EQ(f2->Label2->Color(), clNavy);
+        EXPECT_TRUE(f2->OK->isVisible());
+        antworten(f.weg);
+    });
+    const bool abgelehnt = f1->abbrechen(false);
+    EXPECT_FALSE(f2->isVisible());
+    EXPECT_EQ(f2->mresult, f.mresult);
+    EXPECT_EQ(abgelehnt, f.mresult == 0);
+    EXPECT_EQ(klang->gespielt(), QStringList{QString::fromLatin1(f.klang)});
+    EXPECT_EQ(f4->ak, f.weg == TWeg::ja ? -1 : 7);
+    EXPECT_TRUE(f1->isVisible());
+    EXPECT_FALSE(t.umg().Terminated);
+    EXPECT_FALSE(f1->alles->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, Antwort,
+                         ::testing::Values(TFall{"enter", TWeg::enter, 1, "endex"},
+                                           TFall{"ja", TWeg::ja, 1, "endex"},
+                                           TFall{"escape", TWeg::escape, 0, "tst"},
+                                           TFall{"kreuz", TWeg::kreuz, 0, "tst"},
+                                           TFall{"nein", TWeg::nein, 0, "tst"}),
+                         [](const auto& info) { return std::string(info.param.was); });
+
+// "Ja" to the end question ends the program; Enter only answers.
+TEST_F(Fenster, jaZurEndfrageBeendetDasProgrammEnterNicht) {
+    einfahren();
+    f1->lauf = f1->durch = true;
+    imWarten(QStringLiteral("holen"), [&] { QTest::keyClick(f2, Qt::Key_Return); });
+    EXPECT_FALSE(f1->abbrechen(true));
+    EXPECT_TRUE(f1->isVisible());
+    EXPECT_TRUE(f1->lauf);
+    imWarten(QStringLiteral("holen"), [&] {
+        rausTakten();
+        f2->OK->Click();
+    });
+    EXPECT_FALSE(f1->abbrechen(true));
+    EXPECT_FALSE(f1->lauf);
+    EXPECT_FALSE(f1->durch);
+    EXPECT_FALSE(f1->isVisible());
+    EXPECT_TRUE(t.umg().Terminated);
+}
+
+TEST_F(Fenster, dieFrageSchliesstDieBestenlisteUndVerstecktIhrenKnopf) {
+    einfahren();
+    f4->show();
+    imWarten(QStringLiteral("holen"), [&] {
+        EXPECT_FALSE(f4->isVisible());
+        EXPECT_FALSE(f1->best->isVisible());
+        f2->nein->Click();
+    });
+    f1->abbrechen(false);
+    EXPECT_TRUE(f1->best->isVisible());
+}
+
+class Blinken : public Fenster, public ::testing::WithParamInterface<bool> {};
+
+// The highlight blinks again after the question only when it blinked before.
+TEST_P(Blinken, nachDerFrageNurWennVorher) {
+    einfahren();
+    if (!GetParam()) f1->Timer1->setInterval(0);
+    imWarten(QStringLiteral("holen"), [&] {
+        EXPECT_FALSE(f1->Timer1->laeuft());
+        EXPECT_FALSE(f1->Image2->isVisible());
+        QTest::keyClick(f2, Qt::Key_Escape);
+    });
+    f1->abbrechen(false);
+    EXPECT_EQ(f1->Timer1->Interval(), GetParam() ? 300 : 0);
+    EXPECT_FALSE(f2->isan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vorher, Blinken, ::testing::Bool());
+
+enum class TZu { kreuz, enter, escape };
+class Meldung : public ::testing::TestWithParam<TZu> {};
+
+// On 1000 x 700 only the message dialog exists: centred on the screen, without buttons,
+// silent, closed by its close picture, Enter or Escape, and then the start ends.
+TEST_P(Meldung, zuKleinerBildschirm) {
+    TTestProgramm t(QRect(0, 0, 1000, 700));
+    ASSERT_FALSE(t.erzeugt);
+    TForm2* f2 = t.anwendung->Form2();
+    bool gezeigt = false;
+    t.umg().zeitleiste.imWarten = [&](const TZeitEintrag& e) {
+        if (e.art != TZeitEintrag::TArt::schleife || gezeigt) return;
+        gezeigt = true;
+        EXPECT_TRUE(f2->isVisible());
+        EXPECT_EQ(f2->pos(), QPoint((1000 - 364) / 2, (700 - 228) / 2));
+        EXPECT_FALSE(f2->OK->isVisible());
+        EXPECT_FALSE(f2->nein->isVisible());
+        EXPECT_EQ(f2->Label1->Caption(),
+                  QStringLiteral("Die Bildschirmaufl\u00f6sung ist\r\nleider zu klein f\u00fcr "
+                                 "dieses Spiel.\r\nDas Programm wird abgebrochen."));
+        switch (GetParam()) {
+        case TZu::kreuz:
+            QTest::mousePress(f2->aus, Qt::LeftButton);
+            QTest::mouseRelease(f2->aus, Qt::LeftButton);
+            break;
+        case TZu::enter: QTest::keyClick(f2, Qt::Key_Return); break;
+        case TZu::escape: QTest::keyClick(f2, Qt::Key_Escape); break;
+        }
+    };
+    t.anwendung->zuKleinMelden();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_FALSE(f2->isVisible());
+    EXPECT_TRUE(t.klang->aufrufe.empty());
+    EXPECT_EQ(t.anwendung->ausfuehren(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, Meldung, ::testing::Values(TZu::kreuz, TZu::enter, TZu::escape));
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "windows/Start.h"
+
+#include "platform/DesktopSystem.h"
+#include "platform/Plattform.h"
+#include "platform/QtKlang.h"
+#include "platform/SystemKlang.h"
+#include "platform/Schriften.h"
+#include "platform/Signale.h"
+#include "windows/Anwendung.h"
+
+#include <QApplication>
+
+int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>& vorDerSchleife,
+                  const QString& oeffentlich) {
+    TSignalWache wache;
+    plattformWaehlen();
+    QApplication app(argc, argv);
+    // Between its windows the game has moments with none shown; only its own end ends it.
+    app.setQuitOnLastWindowClosed(false);
+    schriftenEinrichten();
+    TAnwendung anwendung(
+        std::make_unique<TDesktopSystem>(QString::fromLatin1(TAnwendung::UniqueStr), oeffentlich));
+    if (!anwendung.umg.system->alleinStarten([&anwendung] { anwendung.hervorholen(); })) return 0;
+    wache.beiSignal([&anwendung] { anwendung.beenden(); });
+    anwendung.umg.klangGeraet = std::make_unique<TSystemKlang>();
+    anwendung.umg.klang = std::make_unique<TQtKlang>(anwendung.umg);
+    anwendung.umg.zufall.RandSeed = anwendung.umg.uhr.TickCount();
+    if (!anwendung.erzeugen()) {
+        anwendung.zuKleinMelden();
+        return 0;
+    }
+    if (vorDerSchleife) vorDerSchleife(anwendung);
+    return anwendung.ausfuehren();
+}

@@ -1,0 +1,92 @@
+// The board: the fit test, and building the board and the dispenser with their frames.
+#include "game/Saetze.h"
+#include "platform/Edit.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Malen.h"
+#include "windows/Teile.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+
+#include <QPainter>
+
+namespace {
+constexpr TColor grundFarbe = 0x00AC4860;
+constexpr TColor rahmenFarbe = 0x00FFA0CC;
+constexpr TColor pktFarbe = 0x00FFE6E6;
+} // namespace
+
+bool TForm1::einzel(teile* img, int X, int Y) {
+    return ::einzel(gitter, img->zw, img->w, img->s, X, Y);
+}
+
+void TForm1::dieses(teile* img) {
+    img->pst = irgendwo(gitter, anzahl, img->zw, img->w, img->s);
+}
+
+bool TForm1::passt() {
+    for (teile* p : aoi) {
+        if (!p->Visible()) continue;
+        p->pst = false;
+        if (irgendwo(gitter, anzahl, p->zw, p->w, p->s)) {
+            p->pst = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::anfang() {
+    for (auto& spalte : gitter) std::fill(spalte.begin(), spalte.end(), zelleLeer);
+    feld->Picture.Bild.fill(Qt::black);
+    feld->geaendert();
+}
+
+void TForm1::makefeld(int z) {
+    gitter = neuesGitter(z);
+    anzahl = z;
+    feld->Picture.neu(z * zellGroesse, z * zellGroesse, qRgb(0, 0, 0));
+    anfang();
+    // A fresh background: the frames of an earlier board size go with it.
+    Form2->makehig(hig, grundFarbe, QStringLiteral("HIG"));
+    Label1->setColor(grundFarbe);
+    m3 = 21;
+    feld->move((hoehe - feld->width()) / 2,
+               (height() - Label1->height() - feld->height()) / 2 + Label1->height());
+    rahmen(feld);
+    makegeber();
+    zusatz();
+}
+
+// A two-pixel frame just outside img, drawn on the background.
+void TForm1::rahmen(TImage* img) {
+    rahmenMalen(hig->Picture.Bild, img->geometry().adjusted(-2, -2, 2, 2), 2, alsQRgb(rahmenFarbe));
+    hig->geaendert();
+}
+
+void TForm1::makegeber() {
+    geber->move(feld->x() + feld->width() + 25, feld->y());
+    geber->Picture.neu(geberBreite, feld->height(), alsQRgb(Label1->Color()));
+    geber->geaendert();
+    rahmen(geber);
+    l3();
+}
+
+void TForm1::l3() {
+    Label3->move(geber->x() + (geber->width() - Label3->width()) / 2 - 1, geber->y() - 25);
+}
+
+void TForm1::zusatz() {
+    {
+        QPainter p(&hig->Picture.Bild);
+        p.fillRect(QRect(Edit1->x() - 2, Edit1->y(), 2, Edit1->height()),
+                   alsQColor(Edit1->Color()));
+        p.fillRect(QRect(pkt->x() - 2, pkt->y(), 2, pkt->height()), alsQColor(pktFarbe));
+    }
+    hig->geaendert();
+}
+
+void TForm1::standard() {
+    const QRect& rct = Form2->rct;
+    setLeft((Form2->abreit - width()) / 2 + rct.left());
+}

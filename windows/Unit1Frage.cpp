@@ -1,0 +1,49 @@
+// The question before a running game is ended or abandoned.
+#include "controls/FarbButton.h"
+#include "controls/Radio.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+
+namespace {
+constexpr TColor endeFarbe = 0x006E00AF;
+constexpr TColor abbruchKnopf = 0x00FF8080;
+} // namespace
+
+bool TForm1::abbrechen(bool b) {
+    Timer2->setInterval(0);
+    Form2->OK->show();
+    Form2->nein->show();
+    Form3->mitte(Form2);
+    teil(b);
+    holen(Form2);
+    alles->hide();
+    start->show();
+    wiederholen->setVisible(Radio4->Checked());
+    if (Form2->mresult != 0) {
+        L2();
+        return false;
+    }
+    nachpause();
+    return true;
+}
+
+void TForm1::teil(bool au) {
+    f2l2(au ? endeFarbe : clNavy);
+    const QString w = au ? QStringLiteral("beendet") : QStringLiteral("abgebrochen");
+    Form2->OK->setfarbe(au ? endeFarbe : abbruchKnopf);
+    if (au) Form2->vonaus = true;
+    Form2->nein->setfarbe(Form2->OK->Colour());
+    TLabel* l = Form2->Label1;
+    l->setCaption(QStringLiteral("Soll das laufende Spiel wirklich\r") + w +
+                  QStringLiteral(" werden?"));
+    l->move((Form2->width() - l->width()) / 2, l->y());
+}
+
+void TForm1::f2l2(TColor c) {
+    Form2->Label2->setColor(c);
+    Form2->makehig(Form2->hig, c, QStringLiteral("HIG"));
+}

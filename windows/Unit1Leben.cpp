@@ -1,0 +1,54 @@
+// The main window's life: first show and slide in, the close request, slide out.
+#include "platform/Timer.h"
+#include "platform/Umgebung.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+#include <QEvent>
+#include <QWindowStateChangeEvent>
+
+void TForm1::FormShow() {
+    if (einmal) return;
+    tonbild();
+    medt();
+    sound(QStringLiteral("aus"));
+    Form2->erlaubt = true;
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    Timer1->setInterval(10);
+}
+
+void TForm1::FormCloseQuery(bool& CanClose) {
+    // A program told to end by its desktop cannot wait for an answer.
+    if (komplett || !lauf || Form2->vonaus || umg.Terminated) {
+        Form2->hide();
+        Form3->hide();
+        Form4->hide();
+        CanClose = true;
+        return;
+    }
+    sound(QStringLiteral("tst"));
+    const bool r = abbrechen(true);
+    Form2->beiende = !r;
+    CanClose = !r;
+}
+
+void TForm1::FormClose() {
+    if (schon) return;
+    schon = true;
+    sound(QStringLiteral("aus"), 0);
+    rausTop = Top();
+    Timer1->OnTimer = [this] { rausTimer(); };
+    Timer1->setInterval(12);
+    umg.takt.warteBis(QStringLiteral("raus"),
+                      [this] { return !Timer1->laeuft() || umg.Terminated; });
+}
+
+void TForm1::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized) &&
+        !(windowState() & Qt::WindowMinimized))
+        myrestore();
+    TForm::changeEvent(e);
+}

@@ -1,0 +1,77 @@
+// The status text, pauses, the application's activation and the window's animations.
+#include "control/Schieben.h"
+#include "control/Uhrzeit.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "platform/Umgebung.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+namespace {
+constexpr TColor titelFarbe = 0x00AC4860;
+constexpr TColor titelGrau = 0x00B08080;
+constexpr TColor silber = 0x00C0C0C0;
+constexpr TColor statusFarbe = 0x00FFCECE;
+} // namespace
+
+void TForm1::L2() {
+    Label2->setCaption(ruheText(versi));
+    Label2->move((width() - Label2->width()) / 2, Label2->y());
+}
+
+bool TForm1::ispause() {
+    return ::ispause(Label2->Caption());
+}
+
+void TForm1::nachpause() {
+    if (!ispause() || Form2->isVisible() || Form3->isVisible() || Form4->isVisible()) return;
+    tdt = fortsetzen(umg.uhr.Now(), tdtm);
+    Timer2->setInterval(1000);
+}
+
+void TForm1::myDeActivate() {
+    Timer2->setInterval(0);
+    leucht(true);
+    Label1->setFontColor(silber);
+    Label2->setFontColor(silber);
+    Label1->setColor(titelGrau);
+    Image3->show();
+}
+
+void TForm1::myActivate() {
+    Form2->wieder();
+    Label1->setColor(titelFarbe);
+    Label2->setFontColor(statusFarbe);
+    Label1->setFontColor(clWhite);
+    Image3->hide();
+    nachpause();
+}
+
+void TForm1::myrestore() {
+    sound(QStringLiteral("tst"));
+}
+
+void TForm1::Timer1Timer() {
+    const TSchritt s = einfahrSchritt(Top(), bis);
+    if (!s.fertig) {
+        setTop(s.top);
+        return;
+    }
+    Timer1->setInterval(0);
+    setTop(bis);
+    Form3->blink();
+}
+
+void TForm1::myTimer2() {
+    Image2->setVisible(!Image2->Visible());
+}
+
+void TForm1::rausTimer() {
+    const TSchritt s = rausSchritt(rausTop, height(), Form2->rct.top());
+    rausTop = s.top;
+    setTop(s.top);
+    if (s.fertig) Timer1->setInterval(0);
+}

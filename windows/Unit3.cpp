@@ -1,0 +1,115 @@
+#include "windows/Unit3.h"
+
+#include "control/Schieben.h"
+#include "controls/Radio.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "platform/Umgebung.h"
+#include "platform/Ziehen.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3Form.h"
+
+TForm3::TForm3(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
+    setWindowTitle(QStringLiteral("Zelvor"));
+    setFixedSize(form3Breite, form3Hoehe);
+    const TKontrollen c = bauen(*this, form3Tabelle());
+    c.hole(hig, "hig");
+    c.hole(Label2, "Label2");
+    c.hole(aus, "aus");
+    c.hole(Label1, "Label1");
+    Label2->OnMouseDown = mausHandler(this, &TForm3::Label2MouseDown);
+    aus->OnMouseDown = mausHandler(this, &TForm3::ausMouseDown);
+    aus->OnMouseUp = mausHandler(this, &TForm3::ausMouseUp);
+    FormCreate();
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::FormCreate() {
+    setCursor(cursorNr(99));
+    hig->Picture.neu(width(), height(), qRgb(0, 0, 0));
+    hig->move(0, 0);
+    hig->geaendert();
+    Label2->setGeometry(0, 0, width(), Label2->height());
+}
+
+namespace {
+constexpr TColor verlorenFarbe = 0x00200080;
+constexpr TColor geschafftFarbe = 0x00800040;
+constexpr TColor schwerFarbe = 0x00008000;
+constexpr TColor leichtFarbe = 0x00999900;
+} // namespace
+
+// The look follows how the level ended: lost, won, or the whole game complete.
+void TForm3::FormShow() {
+    Form1->Timer2->setInterval(0);
+    Form1->best->hide();
+    Label2->setCaption(QStringLiteral("     Zelvor "));
+    Form1->durch = false;
+    TColor titel = verlorenFarbe, schrift = clWhite;
+    QString kachel = QStringLiteral("HIGR");
+    int zeiger = 98;
+    if (Form1->fertig && Form1->levelmax < Form1->level) {
+        Label2->setCaption(Label2->Caption() + u'(' + QString::number(Form1->levelmax) + u')');
+        zeiger = 97;
+        Form1->stern->raise();
+        schrift = clBlack;
+        const bool schwer = Form1->Radio5->Checked();
+        titel = schwer ? schwerFarbe : leichtFarbe;
+        kachel = schwer ? QStringLiteral("HIGB") : QStringLiteral("HIGG");
+    } else if (Form1->fertig) {
+        zeiger = 99;
+        titel = geschafftFarbe;
+        kachel = QStringLiteral("HIG");
+    }
+    hig->setCursorNr(zeiger);
+    Label1->setFontColor(schrift);
+    Label2->setColor(titel);
+    Form2->makehig(hig, titel, kachel);
+    Label1->setCursorNr(zeiger);
+    Label2->setCursorNr(zeiger);
+    Label1->move((width() - Label1->width()) / 2, Label1->y());
+    Label1->show();
+    mitte(this);
+    if (!Form1->cuda) {
+        umg.system->zeigerZeigen();
+        Form1->cuda = true;
+    }
+}
+
+void TForm3::FormKeyUp(int Key) {
+    if (Key == 27) Form1->Close();
+}
+
+void TForm3::Label2MouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+    if (Button == Qt::LeftButton) fensterZiehen(*this, *Label2);
+}
+
+void TForm3::ausMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    aus->move(aus->x() + 1, aus->y() + 1);
+}
+
+void TForm3::ausMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    Form2->hoch(aus);
+    umg.takt.ereignisse();
+    umg.takt.schlafen(100);
+    Close();
+}
+
+void TForm3::mitte(TForm* fm) {
+    fm->move(::mitte(Form1->geometry(), fm->size()));
+}
+
+void TForm3::schluss() {
+    Form1->Timer1->setInterval(0);
+    Label1->show();
+    Form1->stern->hide();
+}
+
+void TForm3::blink() {
+    TForm1* f = Form1;
+    f->Timer1->OnTimer = [f] { f->myTimer2(); };
+    f->Timer1->setInterval(300);
+}
