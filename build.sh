@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds, and then starts the game (./build.sh start) or runs every test (./build.sh test).
+# Sets up, builds, and then starts the game (./build.sh start) or runs every test (./build.sh test),
+# the second time in a checked build (build-san).
 # Safe to run again: it installs and rebuilds only what is missing or changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -7,9 +8,12 @@ cd "$(dirname "$0")"
 ziel=${1:-start}
 case "$ziel" in start | test) ;; *) echo "usage: $0 start|test" >&2; exit 2 ;; esac
 
-pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
+pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libpulse-dev
         libgtest-dev libbenchmark-dev fonts-liberation
-        xvfb openbox xdotool x11-utils imagemagick)
+        xvfb openbox xdotool x11-utils imagemagick
+        pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lld)
+# The checked build of the tests (build-san) uses clang and its sanitizer runtimes.
+[ "$ziel" = test ] && pakete+=(clang libclang-rt-dev)
 fehlend=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
@@ -26,10 +30,28 @@ if [ ${#fehlend[@]} -gt 0 ]; then
     fi
 fi
 
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+# konfigurieren folder options...: sets a build folder up once; CI gives its options each time.
+konfigurieren() {
+    local ordner=$1
+    shift
+    if [ ! -f "$ordner/build.ninja" ] || [ "${CI:-}" = true ]; then
+        cmake -S . -B "$ordner" -G Ninja "$@"
+    fi
+}
+pruefen() {
+    ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 300 "${@:2}"
+}
 
-if [ "$ziel" = test ]; then
-    exec ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
-fi
-exec build/Zelvor
+normal=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# CI also compares the generator's output with the committed resources byte for byte.
+[ "${CI:-}" = true ] && normal+=(-DZELVOR_GENERATOR_TEST=ON)
+konfigurieren build "${normal[@]}"
+cmake --build build -j "$(nproc)"
+[ "$ziel" = test ] || exec build/Zelvor
+
+pruefen build
+# The same suites once more with AddressSanitizer, UBSan and the standard library's checks,
+# in a folder of their own; tests that run the built program are left to the normal build.
+konfigurieren build-san -DZELVOR_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-san -j "$(nproc)"
+pruefen build-san -LE programm

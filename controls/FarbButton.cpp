@@ -1,5 +1,6 @@
 #include "controls/FarbButton.h"
 
+#include "platform/Ereignis.h"
 #include "platform/SystemFarben.h"
 #include "platform/TextFormat.h"
 
@@ -158,7 +159,7 @@ void TFarbButton::setfarbe(TColor c) {
     if (c == FFarbe) return;
     makefarbe(c);
     repaint();
-    if (OnColourChange) OnColourChange(this);
+    ausloesen(OnColourChange, this);
 }
 
 void TFarbButton::setverlauf(bool b) {
@@ -290,13 +291,13 @@ void TFarbButton::Click() {
 void TFarbButton::MEnter() {
     Fdrin = true;
     repaint();
-    if (OnMouseEnter) OnMouseEnter(this);
+    ausloesen(OnMouseEnter, this);
 }
 
 void TFarbButton::MLeave() {
     Fdrin = false;
     repaint();
-    if (OnMouseLeave) OnMouseLeave(this);
+    ausloesen(OnMouseLeave, this);
 }
 
 bool TFarbButton::CMDialogChar(QChar c) {

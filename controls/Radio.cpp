@@ -1,5 +1,6 @@
 #include "controls/Radio.h"
 
+#include "platform/Ereignis.h"
 #include "platform/Form.h"
 
 #include <QPainter>
@@ -152,7 +153,7 @@ void TRadio::setcheck(bool b) {
     }
     FCheck = b;
     repaint();
-    if (!FSperr && !wirdGeladen() && OnChange) OnChange(this);
+    if (!FSperr && !wirdGeladen()) ausloesen(OnChange, this);
 }
 
 void TRadio::suchen() {

@@ -24,8 +24,8 @@ QString laufzeitOrdner() {
 }
 } // namespace
 
-TDesktopSystem::TDesktopSystem(const QString& name, QObject* parent)
-    : QObject(parent), FName(name) {
+TDesktopSystem::TDesktopSystem(const QString& name, const QString& oeffentlich, QObject* parent)
+    : QObject(parent), FName(name), FOeffentlich(oeffentlich) {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         FAktiv = app->applicationState() == Qt::ApplicationActive;
         connect(app, &QGuiApplication::applicationStateChanged, this,
@@ -48,7 +48,7 @@ QString TDesktopSystem::dokumente() const {
 }
 
 QString TDesktopSystem::oeffentlich() const {
-    return QStringLiteral(ZELVOR_PUBLIC_DIR);
+    return FOeffentlich;
 }
 
 QString TDesktopSystem::eigeneDaten() const {

@@ -11,8 +11,9 @@ class QLockFile;
 class TDesktopSystem : public QObject, public TSystem {
     Q_OBJECT
 public:
-    // name: what the single-copy lock and its socket are called.
-    explicit TDesktopSystem(const QString& name, QObject* parent = nullptr);
+    // name: what the single-copy lock and its socket are called; oeffentlich: the folder all
+    // players share.
+    TDesktopSystem(const QString& name, const QString& oeffentlich, QObject* parent = nullptr);
     ~TDesktopSystem() override;
 
     QString dokumente() const override;
@@ -33,6 +34,7 @@ public:
 
 private:
     QString FName;
+    QString FOeffentlich;
     std::unique_ptr<QLockFile> FSperre;
     QLocalServer* FServer = nullptr;
     std::function<void()> FWecken;

@@ -1,5 +1,6 @@
 #include "platform/GrafikControl.h"
 
+#include "platform/Ereignis.h"
 #include "platform/Form.h"
 
 #include <QMouseEvent>
@@ -32,23 +33,23 @@ void TGraphicControl::SetEnabled(bool Value) {
 }
 
 void TGraphicControl::Click() {
-    if (OnClick) OnClick(this);
+    ausloesen(OnClick, this);
 }
 
 void TGraphicControl::DblClick() {
-    if (OnDblClick) OnDblClick(this);
+    ausloesen(OnDblClick, this);
 }
 
 void TGraphicControl::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-    if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+    ausloesen(OnMouseDown, this, Button, Shift, X, Y);
 }
 
 void TGraphicControl::MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
-    if (OnMouseMove) OnMouseMove(this, Qt::NoButton, Shift, X, Y);
+    ausloesen(OnMouseMove, this, Qt::NoButton, Shift, X, Y);
 }
 
 void TGraphicControl::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-    if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+    ausloesen(OnMouseUp, this, Button, Shift, X, Y);
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent* e) {

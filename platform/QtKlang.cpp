@@ -1,33 +1,53 @@
 #include "platform/QtKlang.h"
 
 #include "platform/Takt.h"
+#include "platform/Umgebung.h"
 #include "platform/WaveKopf.h"
 
-#include <QAudioDevice>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
 #include <cmath>
 
-TQtKlang::TQtKlang(const TTakt& takt, QObject* parent) : QObject(parent), FTakt(takt) {
+TQtKlang::TQtKlang(const TTakt& takt, TKlangGeraet& geraet, QObject* parent)
+    : QObject(parent), FTakt(takt), FGeraet(geraet) {
+    einrichten();
+}
+
+TQtKlang::TQtKlang(TUmgebung& umgebung) : TQtKlang(umgebung.takt, *umgebung.klangGeraet) {}
+
+void TQtKlang::einrichten() {
     const QDir ordner(QStringLiteral(":/sounds"));
     for (const QString& datei : ordner.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
         QFile f(ordner.filePath(datei));
         if (!f.open(QIODevice::ReadOnly)) continue;
         const TWaveKopf kopf = waveKopf(f.readAll());
         if (!kopf.gueltig) continue;
-        auto* e = new QSoundEffect(this);
-        e->setSource(QUrl(QStringLiteral("qrc:/sounds/") + datei));
-        FKlaenge[datei.chopped(4).toLower()] = {e, int(std::lround(kopf.dauerMs()))};
+        FKlaenge[datei.chopped(4).toLower()] = {ordner.filePath(datei),
+                                                int(std::lround(kopf.dauerMs())), nullptr};
     }
+    FAusklang.setSingleShot(true);
+    FAusklang.setTimerType(Qt::PreciseTimer);
+    connect(&FAusklang, &QTimer::timeout, this, &TQtKlang::ausklingen);
+    // Loaded at once where an output is there, the first sound starts without delay.
+    FGeraetDa = FGeraet.ausgabeDa();
+    if (FGeraetDa) anlegen();
 }
 
 TQtKlang::~TQtKlang() {
     abbrechen();
+    // The players' end signals must not reach a half-destroyed output.
+    for (auto& [name, e] : FKlaenge)
+        if (e.spieler) e.spieler->beiEnde = nullptr;
+}
+
+void TQtKlang::anlegen() {
+    if (FAngelegt) return;
+    FAngelegt = true;
+    for (auto& [name, e] : FKlaenge) {
+        e.spieler = FGeraet.spieler(e.quelle);
+        if (TKlangSpieler* s = e.spieler.get()) s->beiEnde = [this, s] { beendet(s); };
+    }
 }
 
 QStringList TQtKlang::namen() const {
@@ -41,15 +61,27 @@ int TQtKlang::laenge(const QString& name) const {
     return it == FKlaenge.end() ? -1 : it->second.ms;
 }
 
-int TQtKlang::bereit() const {
+int TQtKlang::spieler() const {
     int n = 0;
-    for (const auto& [name, e] : FKlaenge) n += e.effekt->status() == QSoundEffect::Ready;
+    for (const auto& [name, e] : FKlaenge) n += e.spieler != nullptr;
     return n;
 }
 
-void TQtKlang::abbrechen() {
-    if (FSpielt) FSpielt->stop();
+int TQtKlang::bereit() const {
+    int n = 0;
+    for (const auto& [name, e] : FKlaenge) n += e.spieler && e.spieler->bereit();
+    return n;
+}
+
+void TQtKlang::ausklingen() {
+    TKlangSpieler* s = FSpielt;
     FSpielt = nullptr;
+    if (s) s->stoppen();
+}
+
+void TQtKlang::abbrechen() {
+    FAusklang.stop();
+    ausklingen();
     if (FWarten) FWarten->quit();
 }
 
@@ -57,23 +89,26 @@ void TQtKlang::stoppen() {
     abbrechen();
 }
 
+void TQtKlang::beendet(TKlangSpieler* s) {
+    if (s == FErwartet && FWarten) FWarten->quit();
+}
+
 void TQtKlang::spielen(const QString& name, bool synchron) {
     abbrechen();
     const auto it = FKlaenge.find(name.toLower());
     if (it == FKlaenge.end()) return;
-    QSoundEffect* e = it->second.effekt;
-    FGeraet = !QMediaDevices::audioOutputs().isEmpty();
-    if (FGeraet) {
-        // The device may have changed since the sound was loaded.
-        const QAudioDevice d = QMediaDevices::defaultAudioOutput();
-        if (!d.isNull() && e->audioDevice() != d) e->setAudioDevice(d);
-        e->play();
-        FSpielt = e;
+    FGeraetDa = FGeraet.ausgabeDa();
+    if (FGeraetDa) anlegen();
+    TKlangSpieler* s = FGeraetDa ? it->second.spieler.get() : nullptr;
+    if (s) {
+        FSpielt = s;
+        s->spielen();
+        FAusklang.start(it->second.ms + nachlaufMs);
     }
-    if (synchron) warten(FSpielt, it->second.ms);
+    if (synchron) warten(s, it->second.ms);
 }
 
-void TQtKlang::warten(QSoundEffect* effekt, int ms) {
+void TQtKlang::warten(TKlangSpieler* s, int ms) {
     const int d = int(ms * FTakt.faktor);
     if (d <= 0) {
         FTakt.ereignisse();
@@ -81,12 +116,11 @@ void TQtKlang::warten(QSoundEffect* effekt, int ms) {
     }
     QEventLoop schleife;
     QTimer::singleShot(d, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
-    if (effekt)
-        connect(effekt, &QSoundEffect::playingChanged, &schleife, [effekt, &schleife] {
-            if (!effekt->isPlaying()) schleife.quit();
-        });
-    QEventLoop* vorher = FWarten;
+    QEventLoop* warten = FWarten;
+    TKlangSpieler* erwartet = FErwartet;
     FWarten = &schleife;
+    FErwartet = s;
     schleife.exec();
-    FWarten = vorher;
+    FWarten = warten;
+    FErwartet = erwartet;
 }

@@ -1,48 +1,76 @@
 #pragma once
-// The sound output of the program: one preloaded QSoundEffect per sound resource.
+// The sound output of the program: one player per sound resource, made by the machine's
+// audio side (TKlangGeraet) once it has an output.
 //
-// QSoundEffect never reports the end of a sound when there is no audio device, and reports
-// it late when there is one; so a synchronous play waits the sound's own length, taken
-// from its WAVE header, and ends earlier only on a real end signal. Without an output
-// device nothing is started at all.
+// The players are made only when an output exists: without one Qt's audio warns on the
+// terminal for every player made. Until then every play asks again, so an output that
+// appears later (a sound server started after the game) is used from the next sound on;
+// one that goes away leaves the game silent and going.
+//
+// A player tells of its end only when it is stopped or loses its server, never exactly
+// when its sound has been heard; so a synchronous play waits the sound's own length, taken
+// from its WAVE header, on the pacing of TTakt, and ends earlier only on such a real end.
+// A new sound or a stop ends the one playing, and with it such a wait.
 #include "platform/KlangAusgabe.h"
+#include "platform/KlangGeraet.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <map>
+#include <memory>
 
 class QEventLoop;
-class QSoundEffect;
 class TTakt;
+struct TUmgebung;
 
 class TQtKlang : public QObject, public TKlangAusgabe {
     Q_OBJECT
 public:
-    explicit TQtKlang(const TTakt& takt, QObject* parent = nullptr);
+    TQtKlang(const TTakt& takt, TKlangGeraet& geraet, QObject* parent = nullptr);
+    // The pacing and the audio side of the run's services.
+    explicit TQtKlang(TUmgebung& umgebung);
     ~TQtKlang() override;
 
     void spielen(const QString& name, bool synchron) override;
     void stoppen() override;
 
-    // The preloaded sounds, by lower-case name, and their lengths in milliseconds.
+    // The sounds, by lower-case name, and their lengths in milliseconds.
     QStringList namen() const;
     int laenge(const QString& name) const; // -1: no such sound
-    // How many of them are loaded and ready to play.
+    // How many players exist (none before an output was seen) and how many are ready.
+    int spieler() const;
     int bereit() const;
-    // Whether the last play request found an output device.
-    bool geraetGefunden() const { return FGeraet; }
+    // Whether the last play request found an output.
+    bool geraetGefunden() const { return FGeraetDa; }
+
+    // How long after its length a sound's player is stopped, so that no stream to the
+    // server stays open between sounds: long enough for the last samples to be heard
+    // (a stream starts some 20 ms after the request, a busy machine's server may lag
+    // more), short enough that a server going away rarely finds a stream open.
+    static constexpr int nachlaufMs = 200;
 
 private:
+    void einrichten();
     struct TEintrag {
-        QSoundEffect* effekt = nullptr;
+        QString quelle;
         int ms = 0;
+        std::unique_ptr<TKlangSpieler> spieler;
     };
+    void anlegen();
     void abbrechen();
-    void warten(QSoundEffect* effekt, int ms);
+    void ausklingen();
+    void beendet(TKlangSpieler* s);
+    void warten(TKlangSpieler* s, int ms);
 
     const TTakt& FTakt;
+    TKlangGeraet& FGeraet;
     std::map<QString, TEintrag> FKlaenge;
-    QSoundEffect* FSpielt = nullptr;
-    QEventLoop* FWarten = nullptr; // the synchronous wait in progress
-    bool FGeraet = false;
+    bool FAngelegt = false;
+    bool FGeraetDa = false;
+    TKlangSpieler* FSpielt = nullptr;
+    QTimer FAusklang;
+    // The synchronous wait in progress, and the player whose end ends it.
+    QEventLoop* FWarten = nullptr;
+    TKlangSpieler* FErwartet = nullptr;
 };

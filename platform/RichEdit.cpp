@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 
 TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), FAuswahl(document()) {
     setFrameStyle(QFrame::NoFrame);
@@ -11,6 +12,17 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), FAuswahl(document()) 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setColor(FColor);
+    randSetzen();
+}
+
+void TRichEdit::randSetzen() {
+    // As the desktop's own box: the text starts at the very top, a small inset at the
+    // sides keeps it off the edge.
+    QTextFrameFormat f = document()->rootFrame()->frameFormat();
+    f.setMargin(0);
+    f.setLeftMargin(2);
+    f.setRightMargin(2);
+    document()->rootFrame()->setFrameFormat(f);
 }
 
 void TRichEdit::setColor(TColor c) {
@@ -23,6 +35,7 @@ void TRichEdit::setColor(TColor c) {
 
 void TRichEdit::Clear() {
     clear();
+    randSetzen();
     FAuswahl = QTextCursor(document());
 }
 
@@ -44,21 +57,23 @@ QStringList TRichEdit::Lines() const {
 }
 
 int TRichEdit::FindText(const QString& txt, int start) const {
-    const QTextCursor c = document()->find(txt, start);
-    return c.isNull() ? -1 : c.selectionStart();
+    // The raw text: the document's own search reads a no-break space as a blank.
+    if (txt.isEmpty()) return -1;
+    return int(document()->toRawText().indexOf(txt, std::max(start, 0), Qt::CaseInsensitive));
 }
 
 void TRichEdit::setSelection(int start, int laenge) {
-    const int ende = std::max(0, document()->characterCount() - 1);
-    start = std::clamp(start, 0, ende);
-    FAuswahl.setPosition(start);
-    FAuswahl.setPosition(std::clamp(start + laenge, 0, ende), QTextCursor::KeepAnchor);
+    const int letzte = std::max(0, document()->characterCount() - 1);
+    FAuswahl.setPosition(std::clamp(start, 0, letzte));
+    FAuswahl.setPosition(std::clamp(start + laenge, 0, letzte), QTextCursor::KeepAnchor);
 }
 
 void TRichEdit::setSelAttributes(TColor farbe, int punkte, QFont::Weight gewicht, bool kursiv) {
     QTextCharFormat f;
     f.setForeground(alsQColor(farbe));
-    f.setFontPointSize(punkte);
+    // Points of a 96-dpi screen, as the pixel sizes of the base font count them, so that
+    // the formats keep their proportion to it on a desktop with another resolution.
+    f.setFontPointSize(punkte * 96.0 / logicalDpiY());
     f.setFontWeight(gewicht);
     f.setFontItalic(kursiv);
     FAuswahl.mergeCharFormat(f);

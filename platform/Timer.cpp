@@ -1,10 +1,11 @@
 #include "platform/Timer.h"
 
+#include "platform/Ereignis.h"
+
 TTimer::TTimer(QObject* owner) : QObject(owner) {
     FTimer.setTimerType(Qt::PreciseTimer);
     connect(&FTimer, &QTimer::timeout, this, [this] {
-        // A copy: a tick may hand the timer to its successor.
-        if (auto h = OnTimer; FInterval != 0 && h) h();
+        if (FInterval != 0) ausloesen(OnTimer);
     });
 }
 

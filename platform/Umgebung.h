@@ -3,6 +3,7 @@
 // against. The application object owns it; tests build their own with their own desktop.
 #include "platform/Cursors.h"
 #include "platform/KlangAusgabe.h"
+#include "platform/KlangGeraet.h"
 #include "platform/System.h"
 #include "platform/Takt.h"
 #include "platform/Uhr.h"
@@ -22,6 +23,9 @@ struct TUmgebung {
     TUhr uhr;
     TRandom zufall;
     TCursorTabelle cursors;
+    // The machine's audio side, for a real sound output (TQtKlang). It knows no output
+    // until the program puts the system's in, so no test reaches a sound device unasked.
+    std::unique_ptr<TKlangGeraet> klangGeraet = std::make_unique<TKeinKlangGeraet>();
     std::unique_ptr<TKlangAusgabe> klang = std::make_unique<TStilleAusgabe>();
     // Set once the program is ending: waiting loops give up.
     bool Terminated = false;

@@ -39,6 +39,7 @@ TWaveKopf waveKopf(const QByteArray& d) {
             fmt = true;
         } else if (id == "data") {
             if (!fmt) return k;
+            k.datenAnfang = inhalt;
             k.datenBytes = std::min(laenge, d.size() - inhalt);
             k.gueltig = k.rate > 0 && k.kanaele > 0 && k.bits > 0;
             return k;

@@ -75,7 +75,9 @@ QStringList zeilen(TEinstellungsZiel& ziel) {
 }
 
 void lesen(const QString& doku, TEinstellungsZiel& ziel) {
-    const auto sl = zeilenLesen(doku, TOrdnerArt::eigen);
+    // Only the first seven lines count, so an oversized file still gives them; its head
+    // holds them many times over.
+    const auto sl = anfangsZeilen(doku, TOrdnerArt::eigen);
     if (!sl || sl->isEmpty()) return;
     QStringList klar;
     for (const QString& z : *sl) klar << Crypt(z);

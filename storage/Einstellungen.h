@@ -36,8 +36,8 @@ void anwenden(const QStringList& zeilen, TEinstellungsZiel& ziel);
 // The seven plain lines; an empty game-number box is set to "0" first.
 QStringList zeilen(TEinstellungsZiel& ziel);
 
-// Reads the file at doku and applies it; a missing, unreadable or empty file changes
-// nothing.
+// Reads the file at doku and applies its first seven lines, also from a file of any size;
+// a missing, unreadable or empty file changes nothing.
 void lesen(const QString& doku, TEinstellungsZiel& ziel);
 // Writes the file at doku. False when it could not be written: the settings of this run
 // are then lost, the old file stays.

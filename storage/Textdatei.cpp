@@ -101,7 +101,10 @@ QByteArray textAlsBytes(const QStringList& zeilen) {
     return QByteArray(bom) + text.toUtf8();
 }
 
-std::optional<QByteArray> dateiLesen(const QString& pfad, TOrdnerArt art) {
+namespace {
+// Up to grenze + 1 bytes from the start of the file: one byte more than allowed shows
+// that the file goes on.
+std::optional<QByteArray> anfangLesen(const QString& pfad, TOrdnerArt art, qint64 grenze) {
     const QByteArray name = QFile::encodeName(pfad);
     // Non-blocking, so that a pipe planted under our name cannot hang the start.
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
@@ -109,10 +112,8 @@ std::optional<QByteArray> dateiLesen(const QString& pfad, TOrdnerArt art) {
     TFd fd(::open(name.constData(), flags));
     if (!fd.ok()) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > textGrenze)
-        return std::nullopt;
-    // The file may grow while we read: read one byte past the limit to notice.
-    QByteArray daten(textGrenze + 1, Qt::Uninitialized);
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    QByteArray daten(grenze + 1, Qt::Uninitialized);
     qsizetype gelesen = 0;
     while (gelesen < daten.size()) {
         const ssize_t n =
@@ -124,9 +125,36 @@ std::optional<QByteArray> dateiLesen(const QString& pfad, TOrdnerArt art) {
         if (n == 0) break;
         gelesen += n;
     }
-    if (gelesen > textGrenze) return std::nullopt;
     daten.truncate(gelesen);
     return daten;
+}
+
+bool istZeilenende(char c) {
+    return c == '\r' || c == '\n';
+}
+} // namespace
+
+std::optional<QByteArray> dateiLesen(const QString& pfad, TOrdnerArt art) {
+    // The size is checked again after reading: the file may grow meanwhile.
+    auto daten = anfangLesen(pfad, art, textGrenze);
+    if (!daten || daten->size() > textGrenze) return std::nullopt;
+    return daten;
+}
+
+std::optional<QStringList> anfangsZeilen(const QString& pfad, TOrdnerArt art) {
+    auto daten = anfangLesen(pfad, art, textGrenze);
+    if (!daten) return std::nullopt;
+    if (daten->size() > textGrenze) {
+        // The line the limit cuts through is incomplete, unless a line end follows at once.
+        const bool ganz = istZeilenende(daten->at(textGrenze));
+        daten->truncate(textGrenze);
+        if (!ganz) {
+            qsizetype i = daten->size();
+            while (i > 0 && !istZeilenende(daten->at(i - 1))) --i;
+            daten->truncate(i);
+        }
+    }
+    return zeilenTeilen(textAusBytes(*daten));
 }
 
 std::optional<QStringList> zeilenLesen(const QString& pfad, TOrdnerArt art) {

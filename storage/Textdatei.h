@@ -32,6 +32,10 @@ QByteArray textAlsBytes(const QStringList& zeilen);
 // Empty when the file is missing, not a regular file, too large or unreadable.
 std::optional<QByteArray> dateiLesen(const QString& pfad, TOrdnerArt art);
 std::optional<QStringList> zeilenLesen(const QString& pfad, TOrdnerArt art);
+// The whole lines within the first textGrenze bytes of a file of any size; a line the
+// limit cuts through does not count. Empty when the file is missing, not a regular file
+// or unreadable.
+std::optional<QStringList> anfangsZeilen(const QString& pfad, TOrdnerArt art);
 
 // Writes a temporary file beside the old one and renames it over it. False when anything
 // failed; the old file is then untouched and no temporary file is left.

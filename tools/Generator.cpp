@@ -41,6 +41,7 @@ std::vector<TDatei> alleDateien() {
     }
     for (const TKlang& k : klaenge())
         d.push_back({"sounds/" + k.name.toLower() + ".wav", wave16(k.proben, k.rate), false});
+    for (TDatei& s : programmsymbole()) d.push_back(std::move(s));
     return d;
 }
 

@@ -48,8 +48,21 @@ std::vector<TBild> marken();   // level markers, title icons, glow, star
 std::vector<TBild> zeiger();   // cursors
 std::vector<TKlang> klaenge(); // every sound
 
+// The colours of the title icon's four squares: on the active title strip or grey.
+struct TTitelFarben {
+    QColor grund, hell, dunkel, kante;
+};
+TTitelFarben titelFarben(bool aktiv);
+
+// The program's icon for the desktop: the title icon's four squares on a violet tile,
+// drawn for each size of the hicolor theme (16 .. 256) and written as SVG.
+inline const char* const programmId = "de.qmz_software.Zelvor";
+QImage programmsymbol(int groesse);
+QByteArray programmsymbolSvg();
+std::vector<TDatei> programmsymbole(); // icons/hicolor/<n>x<n>/apps/<id>.png, scalable/...
+
 std::vector<TBild> alleBilder();
-// Every file of resources/ but the contact sheet.
+// Every file of resources/ but the contact sheet, the program's icons included.
 std::vector<TDatei> alleDateien();
 // All pictures and cursors enlarged four times, with their names.
 QImage kontaktbogen(const std::vector<TBild>& bilder);

@@ -190,6 +190,14 @@ QImage sternBild() {
 
 } // namespace
 
+TTitelFarben titelFarben(bool aktiv) {
+    if (aktiv)
+        return {QColor::fromRgb(vonTColor(0x00AC4860)), QColor(232, 224, 255),
+                QColor(170, 154, 246), QColor(58, 40, 130)};
+    return {QColor::fromRgb(vonTColor(0x00B08080)), QColor(232, 232, 236), QColor(164, 164, 172),
+            QColor(84, 84, 100)};
+}
+
 std::vector<TBild> marken() {
     std::vector<TBild> v;
     const QColor lila = QColor::fromRgb(vonTColor(0x00FFCCCC));
@@ -199,12 +207,11 @@ std::vector<TBild> marken() {
     for (int i = 2; i <= 5; ++i)
         v.push_back(alsFensterbild(QStringLiteral("i%1").arg(i), iBild(i, lila)));
     v.push_back(alsFensterbild("ellg", ringBild()));
-    v.push_back(alsFensterbild("Image1", titelsymbol(QColor::fromRgb(vonTColor(0x00AC4860)),
-                                                     QColor(232, 224, 255), QColor(170, 154, 246),
-                                                     QColor(58, 40, 130))));
-    v.push_back(alsFensterbild("Image3", titelsymbol(QColor::fromRgb(vonTColor(0x00B08080)),
-                                                     QColor(232, 232, 236), QColor(164, 164, 172),
-                                                     QColor(84, 84, 100))));
+    for (const bool aktiv : {true, false}) {
+        const TTitelFarben f = titelFarben(aktiv);
+        v.push_back(alsFensterbild(aktiv ? "Image1" : "Image3",
+                                   titelsymbol(f.grund, f.hell, f.dunkel, f.kante)));
+    }
     v.push_back(alsFensterbild("Image2", schein()));
     v.push_back(alsFensterbild("stern", sternBild()));
     return v;

@@ -3,13 +3,15 @@
 #include "platform/DesktopSystem.h"
 #include "platform/Plattform.h"
 #include "platform/QtKlang.h"
+#include "platform/SystemKlang.h"
 #include "platform/Schriften.h"
 #include "platform/Signale.h"
 #include "windows/Anwendung.h"
 
 #include <QApplication>
 
-int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>& vorDerSchleife) {
+int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>& vorDerSchleife,
+                  const QString& oeffentlich) {
     TSignalWache wache;
     plattformWaehlen();
     QApplication app(argc, argv);
@@ -17,10 +19,11 @@ int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>&
     app.setQuitOnLastWindowClosed(false);
     schriftenEinrichten();
     TAnwendung anwendung(
-        std::make_unique<TDesktopSystem>(QString::fromLatin1(TAnwendung::UniqueStr)));
+        std::make_unique<TDesktopSystem>(QString::fromLatin1(TAnwendung::UniqueStr), oeffentlich));
     if (!anwendung.umg.system->alleinStarten([&anwendung] { anwendung.hervorholen(); })) return 0;
     wache.beiSignal([&anwendung] { anwendung.beenden(); });
-    anwendung.umg.klang = std::make_unique<TQtKlang>(anwendung.umg.takt);
+    anwendung.umg.klangGeraet = std::make_unique<TSystemKlang>();
+    anwendung.umg.klang = std::make_unique<TQtKlang>(anwendung.umg);
     anwendung.umg.zufall.RandSeed = anwendung.umg.uhr.TickCount();
     if (!anwendung.erzeugen()) {
         anwendung.zuKleinMelden();

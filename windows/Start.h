@@ -1,10 +1,13 @@
 #pragma once
 // The program's entry: one copy only, the screen check, the windows, the event loop.
+#include <QString>
 #include <functional>
 
 class TAnwendung;
 
 // Runs the program. vorDerSchleife, when given, sees the made windows before the main
-// window is shown. The exit code.
+// window is shown. oeffentlich is the folder all players share, the one the program was
+// built with unless a test build names its own. The exit code.
 int zelvorStarten(int argc, char** argv,
-                  const std::function<void(TAnwendung&)>& vorDerSchleife = {});
+                  const std::function<void(TAnwendung&)>& vorDerSchleife = {},
+                  const QString& oeffentlich = QStringLiteral(ZELVOR_PUBLIC_DIR));

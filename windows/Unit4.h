@@ -48,7 +48,11 @@ public:
     void ausMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                     int Y);
 
+    // Writes the ten rows of the chosen mode into RichEdit1 and formats them.
     void schrift();
+    // Gives the first (mal) or every occurrence of txt from start on, widened by offs
+    // characters to the left, the colour, size in points and style. The end of the last
+    // selection, or of the box's selection when nothing was found.
     int highlight(TRichEdit* RE, const QString& txt, TColor farbe, int fsize, int start, int offs,
                   QFont::Weight gewicht, bool kursiv, bool mal);
 };

@@ -16,8 +16,10 @@ const TKontrolle tabelle[] = {
      .Schrift = "AriL", .Pixel = 13, .Fett = true, .Schriftfarbe = 0x00FFCECE},
     {.Name = "Panel1", .Art = A::Panel, .Left = 25, .Top = 65, .Width = 600, .Height = 265,
      .Aktiv = false},
+    // Courier New's metric twin: every character as wide as the next, so the rows keep
+    // their columns.
     {.Name = "RichEdit1", .Art = A::RichEdit, .In = "Panel1", .Width = 600, .Height = 265,
-     .Schrift = "Courier New", .Pixel = 16, .Schriftfarbe = clBlack, .Farbe = 0x00FFD7D7},
+     .Schrift = "Liberation Mono", .Pixel = 16, .Schriftfarbe = clBlack, .Farbe = 0x00FFD7D7},
 };
 // clang-format on
 } // namespace

@@ -1,11 +1,16 @@
 #include "controls/FarbButton.h"
 #include "Pixel.h"
 #include "platform/SystemFarben.h"
+#include "support/Nachfolger.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
+#include <array>
+#include <functional>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -161,31 +166,42 @@ TEST_F(FarbButtonTest, LightRedIsCappedInTheWorkedExample) {
     zeilenFarben(bildVon(b), {240, 249, 239}, {126, 57, 47});
 }
 
-TEST_F(FarbButtonTest, FlatFaceShowsABlackBandOnlyWhileHeld) {
+TEST_F(FarbButtonTest, FlatFaceShowsABlackBandOnlyWhileHeldOrLatched) {
+    const auto schwarz = std::make_tuple(0, 0, 0), hell = std::make_tuple(240, 255, 255);
     struct Fall {
         bool verlauf;
         bool gehalten;
+        bool gerastet;
+        bool aus;
         std::tuple<int, int, int> band;
     };
     const Fall faelle[] = {
-        {false, true, {0, 0, 0}},
-        {false, false, {240, 255, 255}},
-        {true, true, {240, 255, 255}},
-        {true, false, {240, 255, 255}},
+        {false, true, false, false, schwarz}, {false, false, false, false, hell},
+        {false, false, true, false, schwarz}, {false, false, true, true, hell},
+        {true, true, false, false, hell},     {true, false, false, false, hell},
+        {true, false, true, false, hell},
     };
     for (const Fall& f : faelle) {
         TFarbButton* b = startKnopf();
         b->setverlauf(f.verlauf);
+        if (f.gerastet) {
+            b->setlock(true);
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(40, 15));
+            ASSERT_TRUE(b->Eingerastet());
+        }
+        if (f.aus) b->SetEnabled(false);
         if (f.gehalten) QTest::mousePress(b, Qt::LeftButton, {}, QPoint(40, 15));
         const QImage i = bildVon(b);
-        SCOPED_TRACE(testing::Message() << "verlauf " << f.verlauf << " gehalten " << f.gehalten);
+        SCOPED_TRACE(testing::Message() << "verlauf " << f.verlauf << " gehalten " << f.gehalten
+                                        << " gerastet " << f.gerastet << " aus " << f.aus);
         for (int y = 2; y <= i.height() - 3; ++y) {
             EXPECT_EQ(rgb(i, 1, y), f.band);
             EXPECT_EQ(rgb(i, i.width() - 2, y), f.band);
         }
         for (int x = 2; x <= i.width() - 3; ++x) EXPECT_EQ(rgb(i, x, 1), f.band);
         if (!f.verlauf) {
-            EXPECT_EQ(rgb(i, 3, 10), std::make_tuple(128, 136, 206));
+            EXPECT_EQ(rgb(i, 3, 10),
+                      f.aus ? std::make_tuple(153, 153, 153) : std::make_tuple(128, 136, 206));
         }
         if (f.gehalten) QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(40, 15));
         delete b;
@@ -231,17 +247,45 @@ TEST_F(FarbButtonTest, WordsAreTrimmedAsAWhole) {
     EXPECT_TRUE(b.Words().isEmpty());
 }
 
+// The text starts at the spacing from the left edge, its shadow one pixel further; without
+// Text3D there is no shadow and the text stays where it is. Where the ink of the letter
+// starts inside its box comes from Qt drawing it alone at x = 0.
 TEST_F(FarbButtonTest, LeftSpacingPlacesTheTextInsteadOfCentring) {
-    for (int abstand : {5, -5}) {
+    const QFont schrift = startKnopf(QStringLiteral("L"), 100, 30)->font();
+    QImage allein(40, 30, QImage::Format_RGB32);
+    allein.fill(Qt::white);
+    {
+        QPainter p(&allein);
+        p.setFont(schrift);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 0, 40, 30), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QStringLiteral("L"));
+    }
+    const int tinte = umriss(allein, allein.rect(), gleich(qRgb(0, 0, 0))).left();
+    ASSERT_GE(tinte, 0);
+
+    const struct {
+        int abstand;
+        bool text3d;
+        int gespeichert;
+    } faelle[] = {{5, true, 5}, {-5, true, 5}, {6, true, 6}, {9, true, 9}, {5, false, 5}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "abstand " << f.abstand << " text3d " << f.text3d);
         TFarbButton* b = startKnopf(QStringLiteral("L"), 100, 30);
-        b->setoffsl(abstand);
-        EXPECT_EQ(b->TextSpacingLeft(), 5);
+        b->setoffsl(f.abstand);
+        b->setdoppel(f.text3d);
+        EXPECT_EQ(b->TextSpacingLeft(), f.gespeichert);
+        EXPECT_EQ(b->Text3D(), f.text3d);
         const QImage i = bildVon(b);
         const QRect text = umriss(i, innen(i), gleich(schriftFarbe));
         const QRect schatten = umriss(i, innen(i), gleich(qRgb(0, 0, 0)));
-        EXPECT_GE(text.left(), 5);
-        EXPECT_LE(text.left(), 7);
-        EXPECT_EQ(schatten.left(), text.left() + 1);
+        EXPECT_EQ(text.left(), f.gespeichert + tinte);
+        if (f.text3d) {
+            EXPECT_EQ(schatten.left(), text.left() + 1);
+            EXPECT_EQ(schatten.bottom(), text.bottom() + 1);
+        } else {
+            EXPECT_TRUE(schatten.isNull()) << "a shadow without Text3D";
+        }
         delete b;
     }
     TFarbButton* mitte = startKnopf(QStringLiteral("L"), 100, 30);
@@ -308,36 +352,146 @@ TEST_F(FarbButtonTest, MouseEventsReachTheOwnerInOrder) {
     EXPECT_FALSE(b->Gedrueckt());
 }
 
+// The hover frame is four strokes of a two-pixel pen just inside the outline: across the
+// middle of each side the outline, two frame pixels, then the face.
 TEST_F(FarbButtonTest, HoverFrameOnlyWithCaptureFrame) {
-    for (bool rahmen : {true, false}) {
+    enum Soll { Umriss, Rahmen, Band, Flaeche };
+    const auto orange = std::make_tuple(255, 178, 49);
+    const auto band = std::make_tuple(240, 255, 255);
+    // From each edge inwards, at the middle of that side: x or y distance from the edge.
+    struct Seite {
+        const char* name;
+        std::function<QPoint(const QImage&, int)> punkt;
+    };
+    const Seite seiten[] = {
+        {"left", [](const QImage& i, int d) { return QPoint(d, i.height() / 2); }},
+        {"right", [](const QImage& i, int d) { return QPoint(i.width() - 1 - d, i.height() / 2); }},
+        {"top", [](const QImage& i, int d) { return QPoint(i.width() / 2 + 20, d); }},
+        {"bottom",
+         [](const QImage& i, int d) { return QPoint(i.width() / 2 + 20, i.height() - 1 - d); }},
+    };
+    const struct {
+        bool rahmen;
+        bool drin;
+        bool aus;
+        std::array<Soll, 4> vomRand; // distance 0, 1, 2, 3 from the edge
+    } faelle[] = {
+        {true, true, false, {Umriss, Rahmen, Rahmen, Flaeche}},
+        {true, false, false, {Umriss, Band, Flaeche, Flaeche}},
+        {true, true, true, {Umriss, Band, Flaeche, Flaeche}},
+        {false, true, false, {Umriss, Band, Flaeche, Flaeche}},
+    };
+    for (const auto& f : faelle) {
         TFarbButton* b = startKnopf();
-        b->setCaptureFrame(rahmen);
-        int rein = 0, raus = 0;
-        b->OnMouseEnter = [&](QObject* s) { rein += s == b; };
-        b->OnMouseLeave = [&](QObject* s) { raus += s == b; };
-        QEnterEvent e(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
-        QGuiApplication::sendEvent(b, &e);
-        QImage i = bildVon(b);
-        const auto orange = std::make_tuple(255, 178, 49);
-        const auto band = std::make_tuple(240, 255, 255);
-        EXPECT_EQ(rgb(i, 1, 15), rahmen ? orange : band);
-        EXPECT_EQ(rgb(i, 40, 1), rahmen ? orange : band);
-        EXPECT_EQ(rgb(i, i.width() - 2, 15), rahmen ? orange : band);
-        if (rahmen) {
-            EXPECT_EQ(rgb(i, 2, 15), orange);
-            EXPECT_EQ(rgb(i, 40, 2), orange);
-            EXPECT_EQ(rgb(i, 40, i.height() - 3), orange);
-            EXPECT_EQ(rgb(i, 40, i.height() - 2), orange);
+        b->setCaptureFrame(f.rahmen);
+        const QImage ohne = bildVon(b);
+        if (f.aus) b->SetEnabled(false);
+        if (f.drin) {
+            QEnterEvent e(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+            QGuiApplication::sendEvent(b, &e);
         }
-        // Not while disabled.
-        b->SetEnabled(false);
-        EXPECT_EQ(rgb(bildVon(b), 1, 15), band);
-        b->SetEnabled(true);
-        QEvent l(QEvent::Leave);
-        QGuiApplication::sendEvent(b, &l);
-        EXPECT_EQ(rgb(bildVon(b), 1, 15), band);
-        EXPECT_EQ(rein, 1);
-        EXPECT_EQ(raus, 1);
+        const QImage i = bildVon(b);
+        const QImage flaeche = f.aus ? i : ohne;
+        for (const Seite& s : seiten)
+            for (int d = 0; d < 4; ++d) {
+                SCOPED_TRACE(testing::Message() << "rahmen " << f.rahmen << " drin " << f.drin
+                                                << " aus " << f.aus << ", " << s.name << " " << d);
+                const QPoint p = s.punkt(i, d);
+                const auto ist = rgb(i, p.x(), p.y());
+                switch (f.vomRand[std::size_t(d)]) {
+                case Umriss: EXPECT_EQ(ist, std::make_tuple(0, 0, 0)); break;
+                case Rahmen: EXPECT_EQ(ist, orange); break;
+                case Band:
+                    // The face itself reaches down to the outline.
+                    if (std::string_view(s.name) == "bottom") {
+                        EXPECT_EQ(ist, rgb(flaeche, p.x(), p.y()));
+                    } else {
+                        EXPECT_EQ(ist, band);
+                    }
+                    break;
+                case Flaeche:
+                    EXPECT_EQ(ist, rgb(flaeche, p.x(), p.y()));
+                    EXPECT_NE(ist, orange);
+                    break;
+                }
+            }
+        delete b;
+    }
+}
+
+TEST_F(FarbButtonTest, EnterAndLeaveRedrawAndReport) {
+    TFarbButton* b = startKnopf();
+    b->setCaptureFrame(true);
+    int rein = 0, raus = 0;
+    b->OnMouseEnter = [&](QObject* s) { rein += s == b; };
+    b->OnMouseLeave = [&](QObject* s) { raus += s == b; };
+    QEnterEvent e(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+    QGuiApplication::sendEvent(b, &e);
+    EXPECT_EQ(rgb(bildVon(b), 1, 15), std::make_tuple(255, 178, 49));
+    // Not while disabled.
+    b->SetEnabled(false);
+    EXPECT_EQ(rgb(bildVon(b), 1, 15), std::make_tuple(240, 255, 255));
+    b->SetEnabled(true);
+    QEvent l(QEvent::Leave);
+    QGuiApplication::sendEvent(b, &l);
+    EXPECT_EQ(rgb(bildVon(b), 1, 15), std::make_tuple(240, 255, 255));
+    EXPECT_EQ(rein, 1);
+    EXPECT_EQ(raus, 1);
+}
+
+// Whichever way the button got there, held or latched it shows the pressed look: the face
+// upside down and the text one pixel right and down; raised it shows the light top.
+TEST_F(FarbButtonTest, PressedLookForEveryWayThere) {
+    using Schritt = std::function<void(TFarbButton*)>;
+    const auto halten = [](Qt::MouseButton k) {
+        return Schritt([k](TFarbButton* b) { QTest::mousePress(b, k, {}, QPoint(40, 15)); });
+    };
+    const Schritt klick = [](TFarbButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(40, 15));
+    };
+    const Schritt aus = [](TFarbButton* b) { b->SetEnabled(false); };
+    const Schritt an = [](TFarbButton* b) { b->SetEnabled(true); };
+    const Schritt umfaerben = [](TFarbButton* b) { b->setfarbe(0x008F99DE); };
+    const Schritt rasten = [](TFarbButton* b) { b->setlock(true); };
+    const Schritt lassen = [](TFarbButton* b) { b->setlock(false); };
+    // The start colour and the worked example: light and dark.
+    const auto startHell = std::make_tuple(224, 232, 255),
+               startDunkel = std::make_tuple(32, 40, 110);
+    const auto rotHell = std::make_tuple(240, 249, 239), rotDunkel = std::make_tuple(126, 57, 47);
+    const struct {
+        const char* was;
+        std::vector<Schritt> schritte;
+        bool gedrueckt;
+        std::tuple<int, int, int> oben, unten;
+    } faelle[] = {
+        {"left button held", {halten(Qt::LeftButton)}, true, startDunkel, startHell},
+        {"right button held", {halten(Qt::RightButton)}, true, startDunkel, startHell},
+        {"middle button held", {halten(Qt::MiddleButton)}, true, startDunkel, startHell},
+        {"clicked", {klick}, false, startHell, startDunkel},
+        {"latched", {rasten, klick}, true, startDunkel, startHell},
+        {"latched, disabled, enabled", {rasten, klick, aus, an}, true, startDunkel, startHell},
+        {"latched, recoloured", {rasten, klick, umfaerben}, true, rotDunkel, rotHell},
+        {"recoloured", {umfaerben}, false, rotHell, rotDunkel},
+        {"latched and clicked again", {rasten, klick, klick}, false, startHell, startDunkel},
+        {"latched, then the latch off", {rasten, klick, lassen}, false, startHell, startDunkel},
+        {"disabled and enabled", {aus, an}, false, startHell, startDunkel},
+    };
+    // Enabling again brings the font colour back capped below white.
+    const auto schrift = [](QRgb p) {
+        return gleich(schriftFarbe)(p) || gleich(qRgb(240, 255, 255))(p);
+    };
+    TFarbButton* bezug = startKnopf();
+    const QRect oben = umriss(bildVon(bezug), innen(bildVon(bezug)), schrift);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TFarbButton* b = startKnopf();
+        for (const Schritt& s : f.schritte) s(b);
+        const QImage i = bildVon(b);
+        zeilenFarben(i, f.oben, f.unten);
+        const QRect text = umriss(i, innen(i), schrift);
+        EXPECT_EQ(text, f.gedrueckt ? oben.translated(1, 1) : oben);
+        for (auto k : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            QTest::mouseRelease(b, k, {}, QPoint(200, 15));
         delete b;
     }
 }
@@ -461,6 +615,39 @@ TEST_F(FarbButtonTest, AmpersandUnderlinesOrShows) {
     EXPECT_NEAR(ra.width(), rc.width(), 2);
     EXPECT_GT(ra.bottom(), rc.bottom());   // the underline
     EXPECT_GT(rb.width(), rc.width() + 8); // the "&" itself
+}
+
+TEST_F(FarbButtonTest, EveryOwnEventMayReplaceItself) {
+    using TEreignis = TGraphicControl::TNotifyEvent TFarbButton::*;
+    TColor farbe = 0x00102030;
+    const struct {
+        const char* name;
+        TEreignis ereignis;
+        std::function<void(TFarbButton&)> ausloesen;
+    } faelle[] = {
+        {"OnColourChange", &TFarbButton::OnColourChange,
+         [&](TFarbButton& b) { b.setfarbe(++farbe); }},
+        {"OnMouseEnter", &TFarbButton::OnMouseEnter,
+         [](TFarbButton& b) {
+             QEnterEvent e(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+             QGuiApplication::sendEvent(&b, &e);
+         }},
+        {"OnMouseLeave", &TFarbButton::OnMouseLeave,
+         [](TFarbButton& b) {
+             QEvent e(QEvent::Leave);
+             QGuiApplication::sendEvent(&b, &e);
+         }},
+        {"OnClick", &TFarbButton::OnClick,
+         [](TFarbButton& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(40, 15)); }},
+    };
+    for (const auto& f : faelle) {
+        TFarbButton* b = startKnopf();
+        QStringList log;
+        nachfolgerEinsetzen(b->*f.ereignis, log, QString::fromLatin1(f.name));
+        for (int i = 0; i < 3; ++i) f.ausloesen(*b);
+        EXPECT_EQ(log, (QStringList{QString(f.name) + " 1", QString(f.name) + " 2"}));
+        delete b;
+    }
 }
 
 TEST_F(FarbButtonTest, NoSmallerThanTwentyByFifteen) {

@@ -1,5 +1,6 @@
 #include "controls/Radio.h"
 #include "Pixel.h"
+#include "support/Nachfolger.h"
 
 #include <QTest>
 #include <vector>
@@ -278,6 +279,15 @@ TEST_F(RadioTest, ClickAlsoReachesOnClick) {
     EXPECT_TRUE(r->Checked());
     QTest::mouseClick(r, Qt::RightButton, {}, QPoint(6, 6));
     EXPECT_EQ(klicks, 1);
+    EXPECT_TRUE(r->Checked());
+}
+
+TEST_F(RadioTest, AChangeHandlerMayReplaceItself) {
+    TRadio* r = knopf(0, false);
+    QStringList log;
+    nachfolgerEinsetzen(r->OnChange, log, QStringLiteral("OnChange"));
+    for (int i = 0; i < 3; ++i) klick(r);
+    EXPECT_EQ(log, (QStringList{"OnChange 1", "OnChange 2"}));
     EXPECT_TRUE(r->Checked());
 }
 

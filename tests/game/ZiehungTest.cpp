@@ -1,33 +1,9 @@
 #include "game/Ziehung.h"
+#include "support/ZiehungsModell.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-namespace {
-// The generator and the deal's draw order written out once more, straight from their rules,
-// to check the game's code against.
-struct TModell {
-    std::uint64_t seed;
-    unsigned zug(unsigned n) {
-        seed = (seed * 134775813ull + 1ull) % 4294967296ull;
-        return unsigned((seed * n) / 4294967296ull);
-    }
-    int satz(int merk) {
-        const bool ersteHaelfte = zug(2) == 0;
-        for (;;) {
-            const int n = ersteHaelfte ? int(zug(6)) + 1 : int(zug(5)) + 7;
-            if (n != merk) return n;
-        }
-    }
-    void farben(std::array<int, 3>& ix) {
-        for (int i = 0; i < 3;) {
-            const int a = int(zug(6));
-            if (std::find(ix.begin(), ix.end(), a) == ix.end()) ix[std::size_t(i++)] = a;
-        }
-    }
-};
-} // namespace
 
 TEST(Zufall, ziehungNachDerFormel) {
     TRandom z;
@@ -38,7 +14,7 @@ TEST(Zufall, ziehungNachDerFormel) {
     z.Random(7);
     EXPECT_EQ(z.RandSeed, std::uint32_t(0xFFFFFFFFull * 134775813ull + 1ull));
     for (std::uint32_t s : {12348u, 3u, 99999u + 30u, 0x80000000u}) {
-        TModell m{s};
+        TZiehungsModell m{s};
         z.RandSeed = s;
         for (int i = 0; i < 1000; ++i) {
             const unsigned n = 1u + unsigned(i % 977);
@@ -51,7 +27,7 @@ TEST(Ziehung, folgeVonSaetzenUndFarbenWieDieRegeln) {
     for (std::uint32_t seed : {12348u, 3u, 42u + 3u * 7u, 0xDEADBEEFu}) {
         TRandom z;
         z.RandSeed = seed;
-        TModell m{seed};
+        TZiehungsModell m{seed};
         int merk = -1, merkModell = -1;
         std::array<int, 3> ix{255, 255, 255}, ixModell{255, 255, 255};
         std::uint8_t ax = 0;

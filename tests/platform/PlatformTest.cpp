@@ -4,8 +4,10 @@
 #include "platform/Image.h"
 #include "platform/Timer.h"
 #include "platform/Umgebung.h"
+#include "support/Nachfolger.h"
 #include "support/Programm.h"
 
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -113,4 +115,60 @@ TEST(Timer, intervallNullHeisstAngehalten) {
     EXPECT_EQ(ticks, dann);
     t.setInterval(-5);
     EXPECT_FALSE(t.laeuft());
+}
+
+// The game's animations hand over from one tick handler to the next inside a tick.
+TEST(Timer, einHandlerSetztSeinenNachfolgerEin) {
+    TTimer t;
+    QStringList log;
+    nachfolgerEinsetzen(t.OnTimer, log, QStringLiteral("tick"));
+    t.setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.OnTimer; }, 5000));
+    QTest::qWait(5); // ticks without a handler do nothing
+    t.setInterval(0);
+    EXPECT_EQ(log, (QStringList{"tick 1", "tick 2"}));
+}
+
+namespace {
+void senden(QWidget* w, QEvent::Type typ, Qt::MouseButton knopf) {
+    const QPointF p(1, 1);
+    QMouseEvent e(typ, p, w->mapToGlobal(p), knopf,
+                  typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf),
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+} // namespace
+
+TEST(GrafikControl, jedesEreignisDarfSichErsetzen) {
+    using TEinsetzen = std::function<void(TImage&, QStringList&, const QString&)>;
+    const auto einsetzen = [](auto TGraphicControl::*ereignis) {
+        return TEinsetzen([ereignis](TImage& i, QStringList& l, const QString& n) {
+            nachfolgerEinsetzen(i.*ereignis, l, n);
+        });
+    };
+    const auto klick = [](TImage& i) {
+        senden(&i, QEvent::MouseButtonPress, Qt::LeftButton);
+        senden(&i, QEvent::MouseButtonRelease, Qt::LeftButton);
+    };
+    const struct {
+        const char* name;
+        TEinsetzen einsetzen;
+        std::function<void(TImage&)> ausloesen;
+    } faelle[] = {
+        {"OnClick", einsetzen(&TGraphicControl::OnClick), klick},
+        {"OnDblClick", einsetzen(&TGraphicControl::OnDblClick),
+         [](TImage& i) { senden(&i, QEvent::MouseButtonDblClick, Qt::LeftButton); }},
+        {"OnMouseDown", einsetzen(&TGraphicControl::OnMouseDown), klick},
+        {"OnMouseMove", einsetzen(&TGraphicControl::OnMouseMove),
+         [](TImage& i) { senden(&i, QEvent::MouseMove, Qt::NoButton); }},
+        {"OnMouseUp", einsetzen(&TGraphicControl::OnMouseUp), klick},
+    };
+    for (const auto& f : faelle) {
+        TImage img;
+        img.setBild(muster());
+        QStringList log;
+        f.einsetzen(img, log, QString::fromLatin1(f.name));
+        for (int i = 0; i < 3; ++i) f.ausloesen(img);
+        EXPECT_EQ(log, (QStringList{QString(f.name) + " 1", QString(f.name) + " 2"}));
+    }
 }

@@ -175,6 +175,11 @@ TEST_F(Steuerelemente, richEditZaehltJedenZeilenumbruchAlsEinZeichen) {
     EXPECT_EQ(r->FindText(QStringLiteral("(modus"), 0), 21); // letter case ignored
     EXPECT_EQ(r->FindText(QStringLiteral("Schnellste"), 3), -1);
     EXPECT_EQ(r->FindText(QStringLiteral("nirgends"), 0), -1);
+    // A no-break space is a character of its own, not a blank.
+    EXPECT_EQ(r->FindText(QStringLiteral("\u00a0"), 0), 0);
+    EXPECT_EQ(r->FindText(QStringLiteral("\u00a0"), 1), -1);
+    EXPECT_EQ(r->FindText(QStringLiteral(" "), 0), 12);
+    EXPECT_EQ(r->FindText(QString(), 0), -1);
 }
 
 TEST_F(Steuerelemente, richEditFormatiertDieAuswahlUndZentriertAbsaetze) {

@@ -1,99 +1,206 @@
-// The real sound output, here without an audio device: every sound preloaded, nothing
-// hangs, nothing throws, a synchronous play returns.
+// The sound output's rules, against an audio side that plays nothing: when players are
+// made, which sound plays, what ends a synchronous wait. Waits are ordered by Qt's own
+// timers, not measured by a stopwatch.
 #include "platform/QtKlang.h"
 #include "platform/Takt.h"
+#include "platform/Umgebung.h"
+#include "support/Programm.h"
+#include "support/ScheinGeraet.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QMediaDevices>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(QtKlang, PreloadsEverySoundWithItsLength) {
+const QStringList alleKlaenge{"a1",    "aus",   "bump", "down", "ende", "endex",
+                              "error", "joker", "ok",   "pow",  "tst"};
+
+// A timer that only records that it has fired.
+struct TMarke {
+    explicit TMarke(int ms) {
+        uhr.setSingleShot(true);
+        uhr.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&uhr, &QTimer::timeout, [this] { abgelaufen = true; });
+        uhr.start(ms);
+    }
+    QTimer uhr;
+    bool abgelaufen = false;
+};
+
+// Lets events run until `ms` have passed.
+void ruhen(int ms) {
     TZeitleiste leiste;
-    TTakt takt{leiste};
-    TQtKlang k(takt);
-    const QStringList soll{"a1",    "aus",   "bump", "down", "ende", "endex",
-                           "error", "joker", "ok",   "pow",  "tst"};
-    EXPECT_EQ(k.namen(), soll);
-    EXPECT_EQ(k.laenge(QStringLiteral("AUS")), 293);
-    EXPECT_EQ(k.laenge(QStringLiteral("tst")), 37);
-    EXPECT_EQ(k.laenge(QStringLiteral("Ende")), 1783);
-    EXPECT_EQ(k.laenge(QStringLiteral("nix")), -1);
-    // Loading runs in the background; every sound gets ready (or the guard gives up).
-    bool waechter = false;
-    QTimer::singleShot(5000, [&] { waechter = true; });
-    while (k.bereit() < soll.size() && !waechter)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    EXPECT_EQ(k.bereit(), soll.size());
+    TTakt(leiste).warten(ms);
 }
 
-// Ordering by Qt's own timers, not by a stopwatch: a guard timer far beyond the sound's
-// length must not have fired when the synchronous play returns; it would stop the wait if
-// it ever hung.
-TEST(QtKlang, SynchronousPlayReturnsAndLetsEventsRun) {
+// The output over an audio side that says "an output" or not; waits take no time unless a
+// test paces them for real.
+struct TAufbau {
+    explicit TAufbau(bool da, double faktor = 0) : geraet(da) { takt.faktor = faktor; }
     TZeitleiste leiste;
-    TTakt takt{leiste}; // real pacing
-    TQtKlang k(takt);
-    bool unterwegs = false, waechter = false;
-    QTimer::singleShot(0, [&] { unterwegs = true; });
-    QTimer waechterUhr;
-    waechterUhr.setSingleShot(true);
-    QObject::connect(&waechterUhr, &QTimer::timeout, [&] {
-        waechter = true;
-        k.stoppen();
-    });
-    waechterUhr.start(5000);
-    EXPECT_NO_THROW(k.spielen(QStringLiteral("DOWN"), true));
-    EXPECT_FALSE(waechter);
-    EXPECT_TRUE(unterwegs) << "events did not run during the wait";
-    EXPECT_EQ(k.geraetGefunden(), !QMediaDevices::audioOutputs().isEmpty());
+    TTakt takt{leiste};
+    TScheinGeraet geraet;
+    TQtKlang k{takt, geraet};
+};
+
+TEST(QtKlang, KnowsEverySoundAndItsLengthFromTheWaveHeaders) {
+    TAufbau a(false, 1);
+    EXPECT_EQ(a.k.namen(), alleKlaenge);
+    EXPECT_EQ(a.k.laenge(QStringLiteral("AUS")), 293);
+    EXPECT_EQ(a.k.laenge(QStringLiteral("tst")), 37);
+    EXPECT_EQ(a.k.laenge(QStringLiteral("Ende")), 1783);
+    EXPECT_EQ(a.k.laenge(QStringLiteral("a1")), 31);
+    EXPECT_EQ(a.k.laenge(QStringLiteral("nix")), -1);
 }
+
+TEST(QtKlang, WithoutAnOutputNoPlayerIsMadeAndEveryPlayAsksAgain) {
+    TAufbau a(false);
+    for (const QString& n : alleKlaenge) a.k.spielen(n, n.size() % 2);
+    EXPECT_EQ(a.geraet.fragen, 1 + alleKlaenge.size());
+    EXPECT_TRUE(a.geraet.quellen.isEmpty());
+    EXPECT_EQ(a.k.spieler(), 0);
+    EXPECT_FALSE(a.k.geraetGefunden());
+}
+
+TEST(QtKlang, AnOutputAtTheStartLoadsEverySoundAtOnce) {
+    TAufbau a(true, 1);
+    QStringList soll;
+    for (const QString& n : alleKlaenge) soll << ":/sounds/" + n + ".wav";
+    EXPECT_EQ(a.geraet.quellen, soll);
+    EXPECT_EQ(a.k.spieler(), alleKlaenge.size());
+    EXPECT_EQ(a.k.bereit(), alleKlaenge.size());
+    EXPECT_TRUE(a.geraet.protokoll.isEmpty()) << "nothing plays before it is asked";
+}
+
+TEST(QtKlang, AnOutputThatAppearsLaterIsUsedFromTheNextSoundOn) {
+    TAufbau a(false);
+    a.k.spielen(QStringLiteral("tst"), false);
+    a.geraet.da = true;
+    a.k.spielen(QStringLiteral("OK"), false);
+    EXPECT_TRUE(a.k.geraetGefunden());
+    EXPECT_EQ(a.k.spieler(), alleKlaenge.size());
+    EXPECT_EQ(a.geraet.protokoll, QStringList{"ok spielen"});
+}
+
+TEST(QtKlang, AnOutputThatGoesAwayLeavesItSilentAndGoing) {
+    TAufbau a(true, 1);
+    a.k.spielen(QStringLiteral("joker"), false);
+    a.geraet.da = false;
+    a.k.spielen(QStringLiteral("ok"), false);
+    // A synchronous play still takes the sound's time, so the game keeps its pace.
+    TMarke vorher(100), nachher(1000);
+    a.k.spielen(QStringLiteral("aus"), true);
+    EXPECT_TRUE(vorher.abgelaufen);
+    EXPECT_FALSE(nachher.abgelaufen);
+    EXPECT_EQ(a.geraet.protokoll, (QStringList{"joker spielen", "joker stoppen"}));
+    EXPECT_FALSE(a.k.geraetGefunden());
+}
+
+TEST(QtKlang, ANewSoundOrAStopEndsThePlayingOne) {
+    TAufbau a(true);
+    a.k.spielen(QStringLiteral("A1"), false);
+    a.k.spielen(QStringLiteral("pow"), false);
+    a.k.stoppen();
+    a.k.stoppen();
+    a.k.spielen(QStringLiteral("pow"), false);
+    // An unknown name plays nothing, but as a new request it ends the sound playing.
+    a.k.spielen(QStringLiteral("gibtsnicht"), false);
+    EXPECT_EQ(a.geraet.protokoll, (QStringList{"a1 spielen", "a1 stoppen", "pow spielen",
+                                               "pow stoppen", "pow spielen", "pow stoppen"}));
+}
+
+TEST(QtKlang, AfterItsLengthAPlayerIsStoppedSoNoStreamStaysOpen) {
+    TAufbau a(true, 1);
+    a.k.spielen(QStringLiteral("tst"), true);
+    // The synchronous wait is over, the sound's tail may still be on its way.
+    EXPECT_EQ(a.geraet.protokoll, QStringList{"tst spielen"});
+    ruhen(37 + TQtKlang::nachlaufMs + 200);
+    EXPECT_EQ(a.geraet.protokoll, (QStringList{"tst spielen", "tst stoppen"}));
+    a.k.spielen(QStringLiteral("ok"), false);
+    EXPECT_EQ(a.geraet.protokoll.last(), QStringLiteral("ok spielen"))
+        << "tst is not stopped twice";
+}
+
+TEST(QtKlang, ASynchronousPlayWaitsTheSoundsLengthAndLetsEventsRun) {
+    TZeitleiste leiste;
+    TTakt takt(leiste); // real pacing
+    for (const bool da : {false, true}) {
+        TScheinGeraet geraet(da);
+        TQtKlang k(takt, geraet);
+        bool unterwegs = false;
+        QTimer::singleShot(0, [&] { unterwegs = true; });
+        TMarke vorher(100), nachher(1000);
+        k.spielen(QStringLiteral("POW"), true); // 164 ms
+        EXPECT_TRUE(unterwegs) << "events did not run during the wait";
+        EXPECT_TRUE(vorher.abgelaufen) << "with output " << da;
+        EXPECT_FALSE(nachher.abgelaufen) << "with output " << da;
+    }
+}
+
+struct TEndeFall {
+    const char* was;
+    const char* endet; // the player that signals its end during the wait of "error"
+    bool fruehesEnde;
+};
+
+void PrintTo(const TEndeFall& f, std::ostream* os) {
+    *os << f.was;
+}
+
+class EndSignal : public ::testing::TestWithParam<TEndeFall> {};
+
+TEST_P(EndSignal, OnlyTheAwaitedSoundsOwnEndEndsTheWaitEarly) {
+    TAufbau a(true, 1);
+    QTimer::singleShot(30, [&] { a.geraet.von(QLatin1String(GetParam().endet))->enden(); });
+    TMarke spaeter(300);
+    a.k.spielen(QStringLiteral("error"), true); // 451 ms
+    EXPECT_EQ(spaeter.abgelaufen, !GetParam().fruehesEnde);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, EndSignal,
+                         ::testing::Values(TEndeFall{"seinEigenes", "error", true},
+                                           TEndeFall{"einAnderes", "tst", false}),
+                         [](const auto& info) { return std::string(info.param.was); });
 
 TEST(QtKlang, ANewSoundOrAStopEndsASynchronousWait) {
-    TZeitleiste leiste;
-    TTakt takt{leiste};
-    TQtKlang k(takt);
+    TAufbau a(true, 1);
     // While "ENDE" (1.8 s) is waited for, "TST" replaces it; the wait ends before a timer
     // at one second fires.
-    bool eineSekunde = false;
-    QTimer::singleShot(10, [&] { k.spielen(QStringLiteral("tst"), false); });
-    QTimer spaeter;
-    spaeter.setSingleShot(true);
-    QObject::connect(&spaeter, &QTimer::timeout, [&] { eineSekunde = true; });
-    spaeter.start(1000);
-    k.spielen(QStringLiteral("ende"), true);
-    EXPECT_FALSE(eineSekunde);
-    QTimer::singleShot(10, [&] { k.stoppen(); });
-    k.spielen(QStringLiteral("ende"), true);
-    EXPECT_FALSE(eineSekunde);
+    TMarke eineSekunde(1000);
+    QTimer::singleShot(10, [&] { a.k.spielen(QStringLiteral("tst"), false); });
+    a.k.spielen(QStringLiteral("ende"), true);
+    EXPECT_FALSE(eineSekunde.abgelaufen);
+    QTimer::singleShot(10, [&] { a.k.stoppen(); });
+    a.k.spielen(QStringLiteral("ende"), true);
+    EXPECT_FALSE(eineSekunde.abgelaufen);
+    EXPECT_EQ(a.geraet.protokoll, (QStringList{"ende spielen", "ende stoppen", "tst spielen",
+                                               "tst stoppen", "ende spielen", "ende stoppen"}));
 }
 
 TEST(QtKlang, PacedToZeroNothingWaits) {
-    TZeitleiste leiste;
-    TTakt takt{leiste};
-    takt.faktor = 0;
-    TQtKlang k(takt);
-    bool spaeter = false;
-    QTimer::singleShot(1000, [&] { spaeter = true; });
-    k.spielen(QStringLiteral("ENDE"), true);
-    EXPECT_FALSE(spaeter);
+    TAufbau a(true);
+    TMarke spaeter(1000);
+    a.k.spielen(QStringLiteral("ENDE"), true);
+    EXPECT_FALSE(spaeter.abgelaufen);
 }
 
-TEST(QtKlang, UnknownNamesAndStopsAreHarmless) {
-    TZeitleiste leiste;
-    TTakt takt{leiste};
-    TQtKlang k(takt);
-    EXPECT_NO_THROW({
-        k.stoppen();
-        k.spielen(QStringLiteral("gibtsnicht"), true);
-        k.spielen(QStringLiteral("pow"), false);
-        k.spielen(QStringLiteral("a1"), false);
-        k.stoppen();
-        k.stoppen();
-    });
+TEST(QtKlang, TheServicesKnowNoOutputUntilOneIsPutIn) {
+    TTestUmgebung test;
+    TUmgebung& umg = test.umg;
+    umg.takt.faktor = 0;
+    {
+        TQtKlang k(umg);
+        k.spielen(QStringLiteral("tst"), false);
+        EXPECT_EQ(k.spieler(), 0);
+        EXPECT_FALSE(k.geraetGefunden());
+    }
+    auto geraet = std::make_unique<TScheinGeraet>(true);
+    TScheinGeraet& g = *geraet;
+    umg.klangGeraet = std::move(geraet);
+    TQtKlang k(umg);
+    k.spielen(QStringLiteral("tst"), false);
+    EXPECT_EQ(g.protokoll, QStringList{"tst spielen"});
 }
 
 } // namespace

@@ -35,6 +35,7 @@ TEST(WaveKopf, LengthFromRateAndData) {
     EXPECT_EQ(k.kanaele, 1);
     EXPECT_EQ(k.rate, 11025);
     EXPECT_EQ(k.bits, 16);
+    EXPECT_EQ(k.datenAnfang, 44);
     EXPECT_EQ(k.proben(), 408);
     EXPECT_NEAR(k.dauerMs(), 37.007, 0.001);
 }
@@ -44,6 +45,7 @@ TEST(WaveKopf, SkipsOtherChunksAndTheirPadding) {
     const QByteArray liste = "LIST" + u32(3) + "abc" + QByteArray(1, '\0');
     const TWaveKopf k = waveKopf(riff(fmt(22050, 2) + liste + data(22050 * 4)));
     ASSERT_TRUE(k.gueltig);
+    EXPECT_EQ(k.datenAnfang, 12 + 24 + 12 + 8);
     EXPECT_EQ(k.proben(), 22050);
     EXPECT_DOUBLE_EQ(k.dauerMs(), 1000.0);
 }

@@ -5,7 +5,7 @@
 #include "storage/Crypt.h"
 #include "storage/Textdatei.h"
 
-#include "QtDruck.h"
+#include "support/QtDruck.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -209,6 +209,45 @@ TEST_F(Bestzeitenliste, hinUndZurueckWieDieFixtur) {
     EXPECT_EQ(datei(), f.readAll());
     // Code page 1252 where it fits: one byte per character.
     EXPECT_EQ(datei().size(), 20 * 55 + 34);
+}
+
+namespace {
+// The check string once more, straight from its formula with the file format's constants
+// (start 20240224, first pass 7, multiplier 69069, modulus 2^31 - 1), apart from the game's
+// own code.
+QString zweiteRechnung(const QString& s) {
+    unsigned long long zustand = 20240224;
+    QString ziffern;
+    for (unsigned long long pass = 7; pass < 7 + 32; ++pass) {
+        for (qsizetype pos = 1; pos <= s.size(); ++pos) {
+            const unsigned long long w = pos % 2 == 1 ? 1 : pass;
+            zustand = (w * s.at(pos - 1).unicode() + 69069 * zustand) % 2147483647;
+        }
+        ziffern += QString::number(zustand % 10);
+    }
+    return ziffern;
+}
+} // namespace
+
+// The two fixtures here were not made by the game: a separate script built them from the
+// formula, the scrambler's key and the format, and worked out their check strings.
+TEST_F(Bestzeitenliste, pruefTextUndDateiUnabhaengigGerechnet) {
+    const QString leerPruef = QStringLiteral("21693150729666415646277589101398");
+    QString leerText;
+    for (int i = 0; i < 20; ++i) leerText += leererPlatz() + QStringLiteral("\r\n");
+    EXPECT_EQ(zweiteRechnung(leerText), leerPruef);
+    EXPECT_EQ(pruefText(leer()), leerPruef);
+    ASSERT_TRUE(schreiben(oeff, leer()));
+    QFile f(QStringLiteral(ZELVOR_FIXTUREN "/liste_leer_gueltig.blt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei(), f.readAll());
+
+    // One entry with middle dots: read back as written elsewhere, so the check passed.
+    QStringList eine = leer();
+    eine[3] = QStringLiteral("00:04:56  07.08.2024 19:30  greta ") + dots(19);
+    EXPECT_EQ(pruefText(eine), QStringLiteral("34362234501125652339512413004709"));
+    fixtur("liste_ein_eintrag.blt");
+    EXPECT_EQ(laden(oeff), eine);
 }
 
 TEST_F(Bestzeitenliste, einLinkWirdNichtGelesenUndNurSelbstErsetzt) {

@@ -2,7 +2,7 @@
 #include "storage/Textdatei.h"
 #include "storage/Windows1252.h"
 
-#include "QtDruck.h"
+#include "support/QtDruck.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,11 @@
 #include "storage/Einstellungen.h"
 #include "storage/Textdatei.h"
 
-#include "QtDruck.h"
+#include "support/QtDruck.h"
 #include "VollePlatte.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -208,6 +209,31 @@ TEST_F(Einstellungsdatei, zeilenNachDerSiebtenZaehlenNicht) {
     ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
     Einstellungen::lesen(doku, panel);
     EXPECT_EQ(panel.auswahl(), "734+8");
+}
+
+// Whatever follows the seven lines, however much: they still count.
+TEST_F(Einstellungsdatei, eineUebergrosseDateiGibtIhreSiebenZeilen) {
+    QStringList z;
+    for (const QString& s : Fixturen::gueltigeEinstellungen()) z << Crypt(s);
+    z << QString(int(textGrenze), u'x') << Crypt(u"6");
+    ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
+    ASSERT_GT(QFileInfo(doku).size(), textGrenze);
+    Einstellungen::lesen(doku, panel);
+    EXPECT_EQ(panel.auswahl(), "734+8");
+    EXPECT_EQ(panel.edit1, "04711");
+    EXPECT_FALSE(panel.tonAn);
+    EXPECT_EQ(panel.emerkWert, "12345");
+}
+
+// A line the reading limit cuts through is not applied, nor anything after it, as in a
+// short file.
+TEST_F(Einstellungsdatei, eineZeileUeberDieGrenzeEndetDasLesen) {
+    const QStringList z{Crypt(u"7"), Crypt(u"3"), QString(int(textGrenze), u'5'), Crypt(u"0")};
+    ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
+    Einstellungen::lesen(doku, panel);
+    EXPECT_EQ(panel.protokoll, (QStringList{"Radio7=1", "Radio3=1"}));
+    EXPECT_EQ(panel.edit1, "99999");
+    EXPECT_TRUE(panel.tonAn);
 }
 
 TEST_F(Einstellungsdatei, einFehlgeschlagenesSchreibenMeldetSichUndLaesstDieAlteDatei) {

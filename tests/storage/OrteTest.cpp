@@ -2,7 +2,7 @@
 #include "platform/Benutzer.h"
 #include "storage/Version.h"
 
-#include "QtDruck.h"
+#include "support/QtDruck.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "storage/Textdatei.h"
 
-#include "QtDruck.h"
+#include "support/QtDruck.h"
 #include "VollePlatte.h"
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <grp.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +78,39 @@ TEST_F(Dateien, grosseDateiGiltAlsUnlesbar) {
     EXPECT_TRUE(dateiLesen(pfad("genau"), TOrdnerArt::geteilt));
     EXPECT_FALSE(dateiLesen(pfad("gross"), TOrdnerArt::geteilt));
     EXPECT_FALSE(dateiLesen(pfad("gross"), TOrdnerArt::eigen));
+}
+
+TEST_F(Dateien, derAnfangEinerGrossenDateiGibtSeineGanzenZeilen) {
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        QStringList zeilen;
+    };
+    const qsizetype g = textGrenze;
+    const QByteArray kurz = "eins\r\nzwei\r\n";
+    const Fall faelle[] = {
+        {"klein", kurz, {"eins", "zwei"}},
+        // The limit cuts "drei" and the rest: that line does not count.
+        {"mitten",
+         kurz + QByteArray(g - kurz.size() - 4, 'x') + "\r\ndrei" + QByteArray(g, 'y'),
+         {"eins", "zwei", QString(g - kurz.size() - 4, u'x')}},
+        // A line ending exactly at the limit is whole, whatever end follows.
+        {"bisZurGrenze",
+         kurz + QByteArray(g - kurz.size(), 'x') + "\n" + QByteArray(g, 'y'),
+         {"eins", "zwei", QString(g - kurz.size(), u'x')}},
+        {"endeAufDerGrenze",
+         kurz + QByteArray(g - kurz.size() - 1, 'x') + "\r\n" + "rest",
+         {"eins", "zwei", QString(g - kurz.size() - 1, u'x')}},
+        {"eineEinzigeZeile", QByteArray(3 * g, 'z'), {}},
+    };
+    for (const Fall& f : faelle) {
+        ablegen(pfad(f.name), f.inhalt);
+        for (TOrdnerArt art : {TOrdnerArt::eigen, TOrdnerArt::geteilt})
+            EXPECT_EQ(anfangsZeilen(pfad(f.name), art), f.zeilen) << f.name;
+    }
+    EXPECT_FALSE(anfangsZeilen(pfad("nichts"), TOrdnerArt::eigen));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ordner"));
+    EXPECT_FALSE(anfangsZeilen(pfad("ordner"), TOrdnerArt::eigen));
 }
 
 TEST_F(Dateien, nurGewoehnlicheDateien) {
@@ -149,6 +186,76 @@ TEST_F(Dateien, rechte) {
     ASSERT_EQ(::chmod(QFile::encodeName(pfad("eigen")).constData(), 0640), 0);
     ASSERT_TRUE(zeilenSchreiben(pfad("eigen"), {"y"}, TOrdnerArt::eigen));
     EXPECT_EQ(rechte(pfad("eigen")), 0640u);
+}
+
+// However the player's umask is set, the other players can read the new list.
+TEST_F(Dateien, dieGeteilteDateiIstFuerAlleLesbarUnabhaengigVonDerUmask) {
+    for (mode_t maske : {mode_t(077), mode_t(0), mode_t(027)}) {
+        const mode_t alt = ::umask(maske);
+        const bool ok = zeilenSchreiben(pfad("geteilt"), {"x"}, TOrdnerArt::geteilt);
+        ::umask(alt);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(rechte(pfad("geteilt")), 0644u) << maske;
+    }
+}
+
+// A reader that opened the old list goes on reading all of the old list; whoever opens the
+// name afterwards gets all of the new one. Nobody sees a mixture or half a file.
+TEST_F(Dateien, einLeserSiehtDieAlteOderDieNeueDateiGanz) {
+    const QString p = pfad("liste");
+    const QStringList alt(20, QString(53, u'a'));
+    const QStringList neu(20, QString(53, u'b'));
+    ASSERT_TRUE(zeilenSchreiben(p, alt, TOrdnerArt::geteilt));
+    QFile leser(p);
+    ASSERT_TRUE(leser.open(QIODevice::ReadOnly));
+    const QByteArray anfang = leser.read(100);
+    ASSERT_TRUE(zeilenSchreiben(p, neu, TOrdnerArt::geteilt));
+    EXPECT_EQ(anfang + leser.readAll(), textAlsBytes(alt));
+    EXPECT_EQ(zeilenLesen(p, TOrdnerArt::geteilt), neu);
+}
+
+namespace {
+// Runs was as the user uid in a child process; its answer, or nothing when the child
+// could not become that user.
+std::optional<bool> alsNutzer(uid_t uid, const std::function<bool()>& was) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+        ::_exit(was() ? 0 : 1);
+    }
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 2)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}
+} // namespace
+
+// In the shared folder (writable by all, no sticky bit) a player replaces the list another
+// player wrote, and that player's list was readable to begin with. With the sticky bit
+// only the owner may replace it: the write fails and the old list stays whole.
+TEST_F(Dateien, einSpielerErsetztDieListeEinesAnderen) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    const uid_t anderer = 65534; // nobody
+    const QString p = pfad("liste");
+    for (mode_t ordner : {mode_t(0777), mode_t(01777)}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), ordner), 0);
+        ASSERT_TRUE(zeilenSchreiben(p, {"von root"}, TOrdnerArt::geteilt));
+        const auto ergebnis = alsNutzer(anderer, [&] {
+            return zeilenLesen(p, TOrdnerArt::geteilt) == QStringList{"von root"} &&
+                   zeilenSchreiben(p, {"von nobody"}, TOrdnerArt::geteilt);
+        });
+        ASSERT_TRUE(ergebnis.has_value());
+        const bool ersetzt = ordner == 0777;
+        EXPECT_EQ(*ergebnis, ersetzt) << std::oct << ordner;
+        EXPECT_EQ(zeilenLesen(p, TOrdnerArt::geteilt),
+                  QStringList{ersetzt ? "von nobody" : "von root"});
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, ersetzt ? anderer : 0u);
+        EXPECT_EQ(uebrige(dir.path()), QStringList{"liste"});
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
 
 TEST_F(Dateien, schreibgeschuetzterOrdner) {

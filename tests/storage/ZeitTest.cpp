@@ -1,6 +1,6 @@
 #include "platform/Zeit.h"
 
-#include "QtDruck.h"
+#include "support/QtDruck.h"
 
 #include <gtest/gtest.h>
 

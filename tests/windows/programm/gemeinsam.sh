@@ -3,6 +3,7 @@
 set -euo pipefail
 
 programm=$1
+fixturen=${2:-}
 for werkzeug in Xvfb xdotool xwininfo xprop; do
     command -v "$werkzeug" >/dev/null || { echo "skipped: $werkzeug is missing"; exit 77; }
 done
@@ -20,6 +21,10 @@ trap aufraeumen EXIT
 export HOME=$arbeit/home XDG_RUNTIME_DIR=$arbeit/laufzeit
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The folder all players share, as the install makes it: writable by all, not sticky.
+export ZELVOR_PRUEF_GETEILT=$arbeit/geteilt
+mkdir -p "$ZELVOR_PRUEF_GETEILT"
+chmod 0777 "$ZELVOR_PRUEF_GETEILT"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME
 
 # x_starten BREITExHOEHE: a server on the first free display, which it names itself.
@@ -72,6 +77,16 @@ ende_abwarten() {
     warte_auf beendet "$1" || true
     rc=0
     wait "$1" || rc=$?
+}
+
+# durchlaufen NAME: the copy in $zpid shows its main window and is then ended the way the
+# desktop ends it (SIGTERM), which it answers with its regular end and exit code 0.
+durchlaufen() {
+    warte_auf hauptfenster_da || fehler "$1: no main window"
+    sleep 0.3
+    kill -TERM "$zpid"
+    ende_abwarten "$zpid"
+    [ "$rc" = 0 ] || fehler "$1: the program did not end with 0"
 }
 
 # The colour of one screen pixel as "r,g,b".

@@ -1,15 +1,19 @@
 // Test entry for everything with widgets: one application on the offscreen platform.
 #include "platform/Schriften.h"
+#include "support/Heim.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
-    // Run directly (not through ctest) the tests still get a screen large enough and
-    // a home folder of their own.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZELVOR_TEST_SCREEN);
-    qputenv("HOME", ZELVOR_TEST_HOME);
+    // Before the application: it reads the platform and the folders when it starts.
+    const TTestHeim heim(TTestHeim::Art::Fenster);
+    if (!heim.gueltig()) {
+        std::fputs("no temporary folder for the tests' home\n", stderr);
+        return 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     schriftenEinrichten();

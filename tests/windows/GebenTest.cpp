@@ -1,50 +1,44 @@
 // Dealing through the main window: order of draws, pieces, places.
 #include "SpielFixture.h"
-#include "game/Ziehung.h"
 #include "platform/Label.h"
+#include "support/ZiehungsModell.h"
 #include "windows/Unit3.h"
 
-namespace {
-// The deal the rules predict for a generator in state seed.
-struct TVorhersage {
-    int satz;
-    std::array<int, 3> ix;
-};
-TVorhersage vorhersage(std::uint32_t& seed, int merk, std::array<int, 3> ix) {
-    TRandom z;
-    z.RandSeed = seed;
-    std::uint8_t ax = 0;
-    const int n = waehleSatz(z, merk);
-    fll(z, ix, ax);
-    seed = z.RandSeed;
-    return {n, ix};
-}
-} // namespace
-
+// The deals the rules predict, from the model of the generator and the draw order rather
+// than the game's own drawing code; the first ones also written out, worked by hand.
 TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
+    const struct {
+        int satz;
+        std::array<int, 3> ix;
+    } ersteGaben[] = {{5, {0, 4, 1}}, {10, {5, 0, 3}}, {2, {1, 2, 5}}, {10, {0, 4, 1}}};
     einfarbig(false);
-    std::uint32_t seed = 12348;
-    umg.zufall.RandSeed = seed;
+    umg.zufall.RandSeed = 12348;
+    TZiehungsModell modell{12348};
     int merk = -1;
     std::array<int, 3> ix{255, 255, 255};
     for (int deal = 0; deal < 30; ++deal) {
-        const TVorhersage v = vorhersage(seed, merk, ix);
+        SCOPED_TRACE(testing::Message() << "deal " << deal);
+        merk = modell.satz(merk);
+        modell.farben(ix);
+        if (deal < int(std::size(ersteGaben))) {
+            ASSERT_EQ(merk, ersteGaben[deal].satz);
+            ASSERT_EQ(ix, ersteGaben[deal].ix);
+        }
         form1->neu(nullptr);
-        ASSERT_EQ(form1->merk, v.satz);
-        ASSERT_EQ(form1->ix, v.ix);
-        ASSERT_EQ(umg.zufall.RandSeed, seed); // nothing else draws
+        ASSERT_EQ(form1->merk, merk);
+        ASSERT_EQ(form1->ix, ix);
+        ASSERT_EQ(umg.zufall.RandSeed, std::uint32_t(modell.seed)); // nothing else draws
         EXPECT_EQ(form1->weg, 3);
-        const TSatz& st = satz(v.satz);
+        const TSatz& st = satz(merk);
         for (int k = 0; k < 3; ++k) {
             teile* p = stein(k);
             EXPECT_TRUE(p->Visible());
             EXPECT_EQ(p->rt, st[std::size_t(k)].form);
-            EXPECT_EQ(TColor(p->Tag), TForm1::f1[std::size_t(v.ix[std::size_t(k)])]);
+            EXPECT_EQ(TColor(p->Tag), TForm1::f1[std::size_t(ix[std::size_t(k)])]);
             EXPECT_EQ(p->Cursor(), 100);
             EXPECT_TRUE(p->pst);
+            EXPECT_TRUE(zeigtSeinBild(p));
         }
-        merk = v.satz;
-        ix = v.ix;
         // Empty the board picture of last deal's pieces: nothing was placed.
         for (int k = 0; k < 3; ++k) stein(k)->hide();
     }
@@ -96,7 +90,9 @@ TEST_F(Spiel, brettGeometrieFuerJedeGroesse) {
         EXPECT_EQ(form1->gitter, neuesGitter(f.z));
         EXPECT_EQ(form1->feld->geometry(), QRect(f.left, f.top, f.z * 48, f.z * 48));
         EXPECT_EQ(form1->geber->geometry(), QRect(f.geberLeft, f.top, 312, f.z * 48));
-        EXPECT_EQ(form1->feld->Picture.Bild.pixel(5, 5), qRgb(0, 0, 0));
+        EXPECT_EQ(gezeigt(form1->feld), form1->feld->Picture.Bild);
+        EXPECT_EQ(gezeigt(form1->feld).pixel(5, 5), qRgb(0, 0, 0));
+        EXPECT_TRUE(zeigtSeinBild(form1->geber));
     }
 }
 

@@ -2,6 +2,7 @@
 // A main window with pacing zero and recorded sounds, for the game operations.
 #include "controls/Radio.h"
 #include "game/Saetze.h"
+#include "platform/Image.h"
 #include "platform/Ressourcen.h"
 #include "platform/Umgebung.h"
 #include "support/AufnahmeKlang.h"
@@ -54,6 +55,26 @@ protected:
     // The picture of cell (x, y) of a piece.
     static QImage zelle(teile* p, int x, int y) {
         return p->Picture.Bild.copy(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse);
+    }
+    // What the player sees of a control: the pixels it paints, not its picture in memory, so
+    // a drawing that is never shown is found. See-through pixels show the window's ground.
+    static QImage gezeigt(QWidget* w) {
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Whether a picture control shows its picture: every pixel it does not leave see-through.
+    static ::testing::AssertionResult zeigtSeinBild(TImage* img) {
+        const QImage bild = gezeigt(img);
+        const TBitmap& b = img->Picture;
+        if (bild.size() != b.Bild.size()) return ::testing::AssertionFailure() << "other size";
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QRgb p = b.Bild.pixel(x, y) | 0xFF000000u;
+                if (b.Transparent && p == b.TransparentColor()) continue;
+                if (bild.pixel(x, y) != p)
+                    return ::testing::AssertionFailure()
+                           << "pixel " << x << "," << y << " not shown";
+            }
+        return ::testing::AssertionSuccess();
     }
 
     TTestProgramm programm;

@@ -1,0 +1,192 @@
+// The game as a player's system gets it: `cmake --install` into a staging folder, with
+// the validators of the desktop entry and the AppStream file; the Debian package built
+// from the finished build, installed with dpkg, started under Xvfb, and removed again.
+#include "support/Ausfuehren.h"
+#include "support/XServer.h"
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool vorhanden(const char* programm) {
+    return !QStandardPaths::findExecutable(QLatin1String(programm)).isEmpty();
+}
+
+// The permission bits of a folder, sticky bit included; -1 when it is missing.
+int rechte(const QString& pfad) {
+    struct stat s {};
+    return ::stat(QFile::encodeName(pfad).constData(), &s) == 0 ? int(s.st_mode & 07777) : -1;
+}
+
+const QString id = QStringLiteral("de.qmz_software.Zelvor");
+const QString oeffentlich = QStringLiteral(ZELVOR_PUBLIC_DIR);
+const int symbolGroessen[] = {16, 24, 32, 48, 64, 128, 256};
+
+TEST(Installation, PutsEverythingInPlaceAndTheValidatorsAgree) {
+    for (const char* p : {"desktop-file-validate", "appstreamcli"})
+        if (!vorhanden(p))
+            GTEST_SKIP() << p << " is missing: apt-get install desktop-file-utils appstream";
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    auto u = QProcessEnvironment::systemEnvironment();
+    u.insert(QStringLiteral("DESTDIR"), ziel.path());
+    const TErgebnis inst = ausfuehren(QStringLiteral(ZELVOR_CMAKE),
+                                      {"--install", ZELVOR_BUILD_DIR, "--prefix", "/usr"}, u);
+    ASSERT_EQ(inst.code, 0) << inst.aus << inst.fehler;
+    EXPECT_EQ(inst.fehler, "") << "no warning, the shared folder included";
+
+    const QString wurzel = ziel.path() + "/usr";
+    EXPECT_TRUE(QFileInfo(wurzel + "/bin/Zelvor").isExecutable());
+    const QString desktop = wurzel + "/share/applications/" + id + ".desktop";
+    const QString metainfo = wurzel + "/share/metainfo/" + id + ".metainfo.xml";
+    const TErgebnis d = ausfuehren(QStringLiteral("desktop-file-validate"), {desktop});
+    EXPECT_EQ(d.code, 0) << d.aus << d.fehler;
+    EXPECT_EQ(d.aus + d.fehler, "") << "not even a hint";
+    const TErgebnis a =
+        ausfuehren(QStringLiteral("appstreamcli"), {"validate", "--no-net", metainfo});
+    EXPECT_EQ(a.code, 0) << a.aus << a.fehler;
+
+    // What the files promise: the program, its icon, its version, German texts.
+    QFile f(desktop);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString eintrag = QString::fromUtf8(f.readAll());
+    for (const char* zeile :
+         {"Type=Application", "Exec=Zelvor", "Terminal=false", "Categories=Game;LogicGame;",
+          "Comment=Steine ins Spielfeld einpassen und volle Reihen abräumen"})
+        EXPECT_TRUE(eintrag.contains(QString::fromUtf8(zeile) + '\n')) << zeile;
+    EXPECT_TRUE(eintrag.contains("Icon=" + id + '\n'));
+    QFile m(metainfo);
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    const QString meta = QString::fromUtf8(m.readAll());
+    EXPECT_TRUE(meta.contains("<id>" + id + "</id>"));
+    EXPECT_TRUE(meta.contains(QLatin1String("<release version=\"1.6.7\"")));
+    EXPECT_TRUE(meta.contains(QLatin1String("<content_rating type=\"oars-1.1\"/>")));
+    EXPECT_TRUE(meta.contains("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"));
+
+    for (const int n : symbolGroessen) {
+        const QImage b(wurzel + QStringLiteral("/share/icons/hicolor/%1x%1/apps/").arg(n) + id +
+                       ".png");
+        EXPECT_EQ(b.size(), QSize(n, n)) << n;
+        EXPECT_TRUE(b.hasAlphaChannel()) << n;
+    }
+    EXPECT_TRUE(QFileInfo::exists(wurzel + "/share/icons/hicolor/scalable/apps/" + id + ".svg"));
+
+    // Writable by all and not sticky, or the players could not replace each other's list.
+    EXPECT_EQ(rechte(ziel.path() + oeffentlich), 0777);
+}
+
+// Installs into the machine's own system: only as root (CI is), and only where no game is
+// installed that the test would remove.
+class Paket : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "installing the package needs root (CI runs as root)";
+        for (const char* p : {"dpkg", "dpkg-shlibdeps", "Xvfb", "xdotool"})
+            if (!vorhanden(p))
+                GTEST_SKIP() << p << " is missing: apt-get install dpkg-dev xvfb xdotool";
+        if (status() != "")
+            GTEST_SKIP() << "a zelvor package is on this machine; the test would remove it";
+        if (QFileInfo::exists(oeffentlich))
+            GTEST_SKIP() << oeffentlich.toStdString()
+                         << " exists; its players' list stays untouched";
+        ASSERT_TRUE(ordner.isValid());
+    }
+    void TearDown() override {
+        if (status() != "") ausfuehren(QStringLiteral("dpkg"), {"--purge", "zelvor"});
+    }
+    // dpkg's status line of the package, "" when it knows none.
+    static std::string status() {
+        const TErgebnis s =
+            ausfuehren(QStringLiteral("dpkg-query"), {"-W", "-f=${Status}", "zelvor"});
+        return s.code == 0 ? s.aus : "";
+    }
+    QTemporaryDir ordner;
+    TXServer x;
+};
+
+TEST_F(Paket, InstallsStartsAndGoesAgainCleanly) {
+    // The package of the finished build: nothing is compiled here.
+    const TErgebnis bau =
+        ausfuehren(QStringLiteral(ZELVOR_CPACK), {"-G", "DEB", "-B", ordner.path(), "--config",
+                                                  ZELVOR_BUILD_DIR "/CPackConfig.cmake"});
+    ASSERT_EQ(bau.code, 0) << bau.aus << bau.fehler;
+    const QStringList debs = QDir(ordner.path()).entryList({QStringLiteral("zelvor_*.deb")});
+    ASSERT_EQ(debs.size(), 1);
+    const QString deb = ordner.filePath(debs[0]);
+    const TErgebnis felder =
+        ausfuehren(QStringLiteral("dpkg-deb"), {"-f", deb, "Depends", "Section", "Maintainer"});
+    EXPECT_NE(felder.aus.find("libqt6widgets6"), std::string::npos) << felder.aus;
+    EXPECT_NE(felder.aus.find("fonts-liberation"), std::string::npos) << felder.aus;
+    EXPECT_NE(felder.aus.find("Section: games"), std::string::npos) << felder.aus;
+
+    const TErgebnis inst = ausfuehren(QStringLiteral("dpkg"), {"-i", deb});
+    ASSERT_EQ(inst.code, 0) << inst.aus << inst.fehler;
+    EXPECT_EQ(rechte(oeffentlich), 0777);
+    const TErgebnis liste = ausfuehren(QStringLiteral("dpkg"), {"-L", "zelvor"});
+    QStringList dateien;
+    for (const QString& z : QString::fromStdString(liste.aus).split('\n', Qt::SkipEmptyParts))
+        if (QFileInfo(z).isFile()) dateien << z;
+    EXPECT_TRUE(dateien.contains(QLatin1String("/usr/bin/Zelvor"))) << liste.aus;
+
+    // The installed program, as a player would start it from the menu: a window of its
+    // own appears, and nothing is printed (no sound server here either).
+    ASSERT_TRUE(x.starten()) << "Xvfb did not start";
+    QDir(ordner.path()).mkpath(QStringLiteral("laufzeit"));
+    QFile::setPermissions(ordner.filePath(QStringLiteral("laufzeit")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile(ordner.filePath(QStringLiteral("client.conf"))).open(QIODevice::WriteOnly);
+    QProcessEnvironment u;
+    u.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    u.insert(QStringLiteral("HOME"), ordner.path());
+    u.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.filePath(QStringLiteral("laufzeit")));
+    u.insert(QStringLiteral("DISPLAY"), x.anzeige());
+    u.insert(QStringLiteral("PULSE_SERVER"), "unix:" + ordner.filePath(QStringLiteral("keiner")));
+    u.insert(QStringLiteral("PULSE_CLIENTCONFIG"), ordner.filePath(QStringLiteral("client.conf")));
+    QProcess spiel;
+    spiel.setProcessEnvironment(u);
+    spiel.start(QStringLiteral("/usr/bin/Zelvor"), {});
+    ASSERT_TRUE(spiel.waitForStarted());
+    QString fenster;
+    const QDeadlineTimer frist(20000);
+    while (fenster.isEmpty() && !frist.hasExpired() && spiel.state() == QProcess::Running) {
+        const TErgebnis s =
+            ausfuehren(QStringLiteral("xdotool"),
+                       {"search", "--onlyvisible", "--pid", QString::number(spiel.processId())}, u);
+        fenster = QString::fromStdString(s.aus).section('\n', 0, 0);
+        if (fenster.isEmpty()) QThread::msleep(50);
+    }
+    ASSERT_FALSE(fenster.isEmpty()) << "no window of the program";
+    const TErgebnis name = ausfuehren(QStringLiteral("xdotool"), {"getwindowname", fenster}, u);
+    EXPECT_NE(name.aus.find("Zelvor"), std::string::npos) << name.aus;
+    spiel.terminate();
+    ASSERT_TRUE(spiel.waitForFinished(10000));
+    EXPECT_EQ(spiel.readAllStandardError().toStdString(), "");
+    EXPECT_EQ(spiel.readAllStandardOutput().toStdString(), "");
+
+    // Removing keeps the players' list; purging takes it and the folder away.
+    QFile liste2(oeffentlich + QStringLiteral("/zelvor_.blt"));
+    ASSERT_TRUE(liste2.open(QIODevice::WriteOnly));
+    liste2.write("Bestzeiten");
+    liste2.close();
+    const TErgebnis weg = ausfuehren(QStringLiteral("dpkg"), {"-r", "zelvor"});
+    ASSERT_EQ(weg.code, 0) << weg.aus << weg.fehler;
+    for (const QString& d : dateien) EXPECT_FALSE(QFileInfo::exists(d)) << d.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(liste2.fileName())) << "the best times survive a removal";
+    const TErgebnis rein = ausfuehren(QStringLiteral("dpkg"), {"--purge", "zelvor"});
+    ASSERT_EQ(rein.code, 0) << rein.aus << rein.fehler;
+    EXPECT_FALSE(QFileInfo::exists(oeffentlich));
+    EXPECT_EQ(status(), "");
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// An X server of the test's own (Xvfb on the first free display, which it names itself),
+// ended with the object. Needs the Debian package xvfb.
+#include <QProcess>
+#include <QString>
+
+class TXServer {
+public:
+    TXServer() = default;
+    ~TXServer();
+    TXServer(const TXServer&) = delete;
+    TXServer& operator=(const TXServer&) = delete;
+
+    // Starts it with one screen of that size ("1920x1080"); returns false when it does not
+    // come up.
+    bool starten(const QString& groesse = QStringLiteral("1280x1024"));
+    // ":N", for DISPLAY.
+    QString anzeige() const { return FAnzeige; }
+
+private:
+    QProcess FServer;
+    QString FAnzeige;
+};

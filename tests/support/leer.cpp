@@ -1,1 +1,0 @@
-// Carries the precompiled header of the window-free test suites.
