@@ -125,10 +125,12 @@ TEST_F(Paket, InstallsStartsAndGoesAgainCleanly) {
     ASSERT_EQ(debs.size(), 1);
     const QString deb = ordner.filePath(debs[0]);
     const TErgebnis felder =
-        ausfuehren(QStringLiteral("dpkg-deb"), {"-f", deb, "Depends", "Section", "Maintainer"});
+        ausfuehren(QStringLiteral("dpkg-deb"), {"-f", deb, "Depends", "Recommends", "Section", "Maintainer"});
     EXPECT_NE(felder.aus.find("libqt6widgets6"), std::string::npos) << felder.aus;
     EXPECT_NE(felder.aus.find("fonts-liberation"), std::string::npos) << felder.aus;
     EXPECT_NE(felder.aus.find("Section: games"), std::string::npos) << felder.aus;
+    // A Wayland session without XWayland needs Qt's Wayland plugin.
+    EXPECT_NE(felder.aus.find("qt6-wayland"), std::string::npos) << felder.aus;
 
     const TErgebnis inst = ausfuehren(QStringLiteral("dpkg"), {"-i", deb});
     ASSERT_EQ(inst.code, 0) << inst.aus << inst.fehler;
