@@ -114,19 +114,21 @@ void TForm1::Edit1KeyPress(QObject*, QChar& Key) {
     if (!ziffer && Key != QChar(8)) Key = QChar(0);
 }
 
+// The mode switches before pending events run: a quick click's release, already waiting,
+// must find random mode on, or it would switch it off again halfway.
 void TForm1::fbzMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     fbz->Picture.LoadFromResourceName(QStringLiteral("fzue"));
     fbz->geaendert();
-    if (oben) {
-        sound(QStringLiteral("tst"));
-        emerk = Edit1->Text();
-        Edit1->setText(QStringLiteral("Zufall"));
-        umg.takt.ereignisse();
-        Edit1->setEnabled(false);
-        Label4->hide();
-        umg.zufall.RandSeed = umg.uhr.TickCount();
-    }
+    const bool einschalten = oben;
     oben = !oben;
+    if (!einschalten) return;
+    sound(QStringLiteral("tst"));
+    emerk = Edit1->Text();
+    Edit1->setText(QStringLiteral("Zufall"));
+    umg.takt.ereignisse();
+    Edit1->setEnabled(false);
+    Label4->hide();
+    umg.zufall.RandSeed = umg.uhr.TickCount();
 }
 
 // The press has switched: random mode stays on until the next click.

@@ -314,6 +314,28 @@ TEST_F(Optionen, zufallLegtDieNummerBeiseiteUndGibtSieZurueck) {
     EXPECT_EQ(t.umg().zufall.RandSeed, z.seed);
 }
 
+// A quick click: the release is already waiting when the press lets pending events run.
+// It finds random mode on and leaves it on.
+TEST_F(Optionen, einSchnellerKlickSchaltetZufallNurEin) {
+    waehlen({}, QStringLiteral("4711"));
+    bool losgelassen = false;
+    leiste.imWarten = [&](const TZeitEintrag& e) {
+        if (e.art != TArt::ereignisse || losgelassen) return;
+        losgelassen = true;
+        hand.loslassen(f1);
+    };
+    hand.druecken(f1, f1->fbz->geometry().center());
+    leiste.imWarten = nullptr;
+    ASSERT_TRUE(losgelassen);
+    EXPECT_FALSE(f1->oben);
+    EXPECT_TRUE(gleichesBild(f1->fbz->Picture.Bild, "fzue"));
+    EXPECT_EQ(f1->Edit1->Text(), QStringLiteral("Zufall"));
+    EXPECT_FALSE(f1->Edit1->isEnabled());
+    EXPECT_FALSE(f1->Label4->Visible());
+    EXPECT_EQ(f1->emerk, QStringLiteral("4711"));
+    EXPECT_EQ(klaenge(), QStringList{QStringLiteral("tst")});
+}
+
 // What the hand chose on the panel is what the next run finds: the file goes through the
 // real controls both ways.
 TEST(OptionenNeustart, jedeWahlDesPanelsKommtWieder) {
