@@ -186,6 +186,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
+    // The box outlives the window's own part: its last loss of focus must find no handler.
+    Edit1->OnKeyPress = nullptr;
     // A settings file that cannot be written loses this run's choices; nobody is left to tell.
     (void)schreiben();
     gitter.clear();
