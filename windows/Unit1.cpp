@@ -186,6 +186,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
+    // The box outlives the window's own part: its last loss of focus must find no handler.
+    Edit1->OnKeyPress = nullptr;
     // A settings file that cannot be written loses this run's choices; nobody is left to tell.
     (void)schreiben();
     gitter.clear();
@@ -214,6 +216,12 @@ void TForm1::verdrahten() {
     for (TRadio* r : {Radio1, Radio2, Radio3, Radio4, Radio5, Radio6, Radio7})
         r->OnChange = klickHandler(this, &TForm1::Radio1Change);
     Radio8->OnChange = klickHandler(this, &TForm1::Radio8Change);
+    for (TLabel* l : {LabelR1, LabelR2, LabelR3, LabelR4, LabelR5, LabelR6, LabelR7})
+        l->OnMouseDown = mausHandler(this, &TForm1::LabelR1MouseDown);
+    LabelR8->OnMouseDown = mausHandler(this, &TForm1::LabelR8MouseDown);
+    Edit1->OnKeyPress = [this](QObject* s, QChar& k) { Edit1KeyPress(s, k); };
+    fbz->OnMouseDown = mausHandler(this, &TForm1::fbzMouseDown);
+    fbz->OnMouseUp = mausHandler(this, &TForm1::fbzMouseUp);
     start->OnClick = klickHandler(this, &TForm1::startClick);
     wiederholen->OnMouseDown = mausHandler(this, &TForm1::wiederholenMouseDown);
     wiederholen->OnMouseUp = mausHandler(this, &TForm1::wiederholenMouseUp);

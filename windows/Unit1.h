@@ -239,8 +239,11 @@ public:
     void drei();
     void drei_frb(TRadio* r, TLabel* l);
     void Radio8Change(QObject* Sender);
-    void LabelRMouseDown(TRadio* r);
-    void LabelR8MouseDown();
+    // The press on any of LabelR1 ... LabelR7.
+    void LabelR1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                          int X, int Y);
+    void LabelR8MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                          int X, int Y);
     void Edit1KeyPress(QObject* Sender, QChar& Key);
     void fbzMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                       int Y);

@@ -96,6 +96,53 @@ void TForm1::Radio8Change(QObject*) {
                              : QStringLiteral(" Levelzahl (5)"));
 }
 
+void TForm1::LabelR1MouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    const std::pair<TLabel*, TRadio*> paare[] = {
+        {LabelR1, Radio1}, {LabelR2, Radio2}, {LabelR3, Radio3}, {LabelR4, Radio4},
+        {LabelR5, Radio5}, {LabelR6, Radio6}, {LabelR7, Radio7}};
+    for (const auto& [l, r] : paare)
+        if (l == Sender && r->Enabled()) r->setcheck(true);
+}
+
+void TForm1::LabelR8MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    if (Radio8->Enabled()) Radio8->setcheck(!Radio8->Checked());
+}
+
+// Only what makes a game number: the digits and Backspace.
+void TForm1::Edit1KeyPress(QObject*, QChar& Key) {
+    const bool ziffer = Key.unicode() >= u'0' && Key.unicode() <= u'9';
+    if (!ziffer && Key != QChar(8)) Key = QChar(0);
+}
+
+// The mode switches before pending events run: a quick click's release, already waiting,
+// must find random mode on, or it would switch it off again halfway.
+void TForm1::fbzMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    fbz->Picture.LoadFromResourceName(QStringLiteral("fzue"));
+    fbz->geaendert();
+    const bool einschalten = oben;
+    oben = !oben;
+    if (!einschalten) return;
+    sound(QStringLiteral("tst"));
+    emerk = Edit1->Text();
+    Edit1->setText(QStringLiteral("Zufall"));
+    umg.takt.ereignisse();
+    Edit1->setEnabled(false);
+    Label4->hide();
+    umg.zufall.RandSeed = umg.uhr.TickCount();
+}
+
+// The press has switched: random mode stays on until the next click.
+void TForm1::fbzMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    if (!oben) return;
+    fbz->Picture.LoadFromResourceName(QStringLiteral("fzoe"));
+    fbz->geaendert();
+    sound(QStringLiteral("tst"));
+    Edit1->setText(emerk);
+    Edit1->setEnabled(true);
+    Label4->show();
+    medt();
+}
+
 namespace {
 constexpr TColor hellgrau = 0x00EFEBEC;
 constexpr TColor hellviolett = 0x00FFA0CC;

@@ -91,7 +91,10 @@ void TForm1::myTimer() {
         return;
     }
     // The dialog in this window's client coordinates: the star keeps off it.
-    const QRect dialog(Form3->geometry().topLeft() - geometry().topLeft(), Form3->size());
+    const QRect dialog =
+        Form3->isVisible()
+            ? QRect(Form3->geometry().topLeft() - geometry().topLeft(), Form3->size())
+            : QRect();
     stern->move(sternPlatz(umg.zufall, size(), stern->size(), dialog));
     stern->show();
 }

@@ -152,3 +152,30 @@ TEST(Stern, ausweichenZumNaechstenFreienPlatz) {
     for (const Fall& f : faelle)
         EXPECT_EQ(ausweichen(f.wurf, groesst, stern, f.dialog), f.platz) << f.was;
 }
+
+// Seeds from all over the 32-bit range, against dialogs that leave ever less room: the
+// place is always found, in the client area, and off the dialog wherever any room is left.
+TEST(Stern, jedeSaatEndetNebenDemDialog) {
+    const struct {
+        const char* was;
+        QRect dialog;
+    } faelle[] = {
+        {"centred dialog", dialogMitte},
+        {"a strip of 4 left on the right", QRect(0, 0, 960, 580)},
+        {"one row free at the bottom", QRect(0, 0, 1024, 522)},
+        {"only the last column free", QRect(0, 0, 963, 580)},
+    };
+    for (const auto& f : faelle) {
+        for (std::uint64_t s = 0; s < 4294967296ull; s += 65537ull * 7) {
+            TRandom zufall;
+            zufall.RandSeed = std::uint32_t(s);
+            const QPoint p = sternPlatz(zufall, client, stern, f.dialog);
+            ASSERT_GE(p.x(), 0) << f.was << " " << s;
+            ASSERT_GE(p.y(), 0) << f.was << " " << s;
+            ASSERT_LE(p.x(), 963) << f.was << " " << s;
+            ASSERT_LE(p.y(), 522) << f.was << " " << s;
+            ASSERT_TRUE(ausserhalb(p, f.dialog))
+                << f.was << " " << s << ": " << p.x() << "," << p.y();
+        }
+    }
+}
