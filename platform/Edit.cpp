@@ -12,7 +12,8 @@
 namespace {
 // Every text that reaches the box ends up here; what OnKeyPress would not let through of
 // it never stays. Pastes and drops are filtered before they are cut to the length limit,
-// so "1a2" pasted into a full-length box keeps its digits.
+// so "1a2" pasted into a full-length box keeps its digits; whatever else comes in whole,
+// such as an input method's text, is refused when it would not fit.
 class TFilter : public QValidator {
 public:
     explicit TFilter(TEdit& edit) : QValidator(&edit), FEdit(edit) {}
@@ -22,6 +23,7 @@ public:
             pos = std::min(pos, int(neu.size()));
             input = neu;
         }
+        if (FEdit.MaxLength() > 0 && input.size() > FEdit.MaxLength()) return Invalid;
         return Acceptable;
     }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QTextBlock>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -24,7 +25,9 @@ protected:
         pal.setColor(QPalette::Window, QColor(0, 255, 0));
         form.setPalette(pal);
     }
-    QImage bild(QWidget* w) { return form.grab(w->geometry()).toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage bild(QWidget* w) {
+        return form.grab(w->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     TTestUmgebung t;
     TForm form{t.umg};
@@ -136,6 +139,21 @@ TEST_F(Nummernfeld, einfuegenWirdGefiltertWieGetippt) {
     EXPECT_EQ(e->Text(), QStringLiteral("421"));
 }
 
+// An input method commits its text whole, past the keys and the paste.
+TEST_F(Nummernfeld, eingabemethodeWirdGefiltertUndNurGanzGenommen) {
+    const auto festlegen = [&](const QString& t) {
+        QInputMethodEvent ev;
+        ev.setCommitString(t);
+        QApplication::sendEvent(e, &ev);
+    };
+    festlegen(QStringLiteral("1\u0662x2")); // an Arabic-Indic two is no digit of the box
+    EXPECT_EQ(e->Text(), QStringLiteral("12"));
+    festlegen(QStringLiteral("3456"));
+    EXPECT_EQ(e->Text(), QStringLiteral("12")) << "would make six";
+    festlegen(QStringLiteral("345"));
+    EXPECT_EQ(e->Text(), QStringLiteral("12345"));
+}
+
 TEST_F(Nummernfeld, festGesetzterTextBleibtWieEr) {
     e->setText(QStringLiteral("Zufall"));
     EXPECT_EQ(e->Text(), QStringLiteral("Zufall"));
@@ -169,8 +187,8 @@ TEST_F(Steuerelemente, richEditZaehltJedenZeilenumbruchAlsEinZeichen) {
     auto* r = new TRichEdit(&form);
     for (const char* z : {"\u00a0", "Schnellste Spieler", "(Modus: leichter)"})
         r->LinesAdd(QString::fromUtf8(z));
-    EXPECT_EQ(r->Lines(), (QStringList{QStringLiteral("\u00a0"), "Schnellste Spieler",
-                                       "(Modus: leichter)"}));
+    EXPECT_EQ(r->Lines(),
+              (QStringList{QStringLiteral("\u00a0"), "Schnellste Spieler", "(Modus: leichter)"}));
     EXPECT_EQ(r->FindText(QStringLiteral("Schnellste"), 0), 2);
     EXPECT_EQ(r->FindText(QStringLiteral("(modus"), 0), 21); // letter case ignored
     EXPECT_EQ(r->FindText(QStringLiteral("Schnellste"), 3), -1);
