@@ -15,15 +15,21 @@ void TForm1::myMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardMo
     auto* P = qobject_cast<teile*>(Sender);
     if (!P) return;
     try {
-        // Every press decides afresh, so a white press whose release went astray (one that
-        // came while a drop was still running, or was lost to the desktop) cannot swallow the
-        // release of a later press.
+        // nicht: this press does nothing, so its release must do nothing either. Every press
+        // decides afresh, so a release that went astray (one that came while a drop was still
+        // running, or was lost to the desktop) cannot swallow the release of a later press.
         nicht = isweiss(P, X, Y);
         if (nicht) return;
         nur = true;
         orix = P->x();
         oriy = P->y();
-        if (akt) return;
+        // A press while a drop runs neither lifts nor greys the piece. Its release may come
+        // after that drop; taken as a drop of its own it would snap a piece that was never
+        // lifted, by the board test of the drop before, to cells outside the board.
+        if (akt) {
+            nicht = true;
+            return;
+        }
         Label3->hide();
         P->SetEnabled(false);
         dieses(P);
@@ -73,7 +79,7 @@ void TForm1::myMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModi
     auto* P = qobject_cast<teile*>(Sender);
     if (!P) return;
     isdown = false;
-    // The release of a white press is its own press's to drop, even while a drop runs.
+    // The release of a press that did nothing is dropped, even while a drop runs.
     if (nicht) {
         nicht = false;
         return;

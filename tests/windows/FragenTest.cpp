@@ -103,6 +103,41 @@ INSTANTIATE_TEST_SUITE_P(Antworten, Abbruch,
                          ::testing::Values(TAntwort{"ja", true}, TAntwort{"nein", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In the easier mode a question answered no brings the repeat button while the level goes on;
+// pressing it starts that level again from an empty board with its first set.
+TEST_F(Fragen, wiederholenNachEinemNeinBeginntDenLevelNeu) {
+    starten();
+    const int ersterSatz = f1->merk;
+    TSpieler sp(hand, dialoge, false);
+    for (int n = 0; n < 4; ++n) ASSERT_TRUE(sp.zug());
+    ASSERT_NE(f1->gitter, neuesGitter(8));
+    QString text;
+    TColor farbe = 0;
+    dialoge.antwort = antworten(false, text, farbe);
+    hand.klicken(f1->start);
+    ASSERT_TRUE(f1->wiederholen->isVisible());
+    modell::TZufall z{12348};
+    int merk = -1;
+    std::array<int, 3> ix = f1->ix;
+    const modell::TGabe g = modell::geben(z, merk, ix);
+    EXPECT_EQ(g.satz, ersterSatz);
+    klang->leeren();
+    hand.klicken(f1->wiederholen);
+    EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("tst"), QStringLiteral("joker")}));
+    EXPECT_EQ(dialoge.fragen, 1);
+    EXPECT_TRUE(f1->lauf);
+    EXPECT_EQ(f1->level, 1);
+    EXPECT_EQ(f1->punkte, 0);
+    EXPECT_EQ(f1->pkt->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(f1->gitter, neuesGitter(8));
+    EXPECT_EQ(f1->merk, ersterSatz);
+    EXPECT_EQ(f1->ix, g.farbe);
+    EXPECT_EQ(t.umg().zufall.RandSeed, z.seed);
+    EXPECT_FALSE(f1->wiederholen->isVisible());
+    EXPECT_EQ(f1->start->Words(), QStringList{QStringLiteral("Neu")});
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(stein(k)->Visible());
+}
+
 // The winning drop leaves durch set, so "Neu" asks at the very start of level 2.
 TEST_F(Fragen, amAnfangVonLevel2FragtNeuAuch) {
     starten();

@@ -257,6 +257,42 @@ TEST_F(Greifen, druckeWaehrendEinesRutschens) {
     EXPECT_FALSE(f1->akt);
 }
 
+// A press that came while a drop ran did nothing, and so does its release when it comes only
+// after that drop: it neither drops nor sends back the piece it was made on.
+TEST_F(Greifen, einDruckWaehrendEinesAblegensLaesstAuchSeinSpaeteresLoslassen) {
+    teile* a = stein(2); // w3s1
+    teile* b = stein(1); // w4s2lo
+    const QPoint heimB = b->pos();
+    bool gedrueckt = false;
+    dialoge.jederEintrag = [&](const TZeitEintrag& e) {
+        if (gedrueckt || e.art != TArt::ereignisse || !f1->akt) return;
+        gedrueckt = true;
+        hand.druecken(f1, heimB + THand::griff(b));
+    };
+    hand.legen(a, {0, 0});
+    ASSERT_TRUE(gedrueckt);
+    dialoge.jederEintrag = nullptr;
+    EXPECT_FALSE(f1->akt);
+    hand.loslassen(f1);
+    EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("a1")}));
+    EXPECT_EQ(b->pos(), heimB);
+    EXPECT_TRUE(b->Visible());
+    EXPECT_TRUE(b->Enabled());
+    gtt brett = neuesGitter(8);
+    for (int x = 0; x < 3; ++x) brett[x][0] = zelleBelegt;
+    EXPECT_EQ(f1->gitter, brett);
+    EXPECT_EQ(f1->punkte, 3);
+    EXPECT_EQ(f1->weg, 2);
+    EXPECT_FALSE(f1->akt);
+    EXPECT_FALSE(system->zeigerVerborgen);
+    // The piece is dropped by a press and release of its own.
+    klang->leeren();
+    hand.legen(b, {0, 1});
+    EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("a1")}));
+    EXPECT_FALSE(b->Visible());
+    EXPECT_EQ(f1->punkte, 8);
+}
+
 // Other buttons neither pick a piece up nor drop it.
 TEST_F(Greifen, nurDieLinkeTasteZaehlt) {
     teile* p = stein(0);

@@ -36,6 +36,38 @@ TEST_F(Partie, spiel12345GibtDieSaetzeUndFarbenDesGenerators) {
     }
 }
 
+struct TNummer {
+    const char* name;
+    const char* text; // in the game-number box at the start
+    std::uint32_t seed;
+    const char* gezeigt;
+};
+void PrintTo(const TNummer& n, std::ostream* os) {
+    *os << n.name;
+}
+class Nummer : public Partie, public ::testing::WithParamInterface<TNummer> {};
+
+// Level 1 of game g is dealt from the seed g + 3; the box shows the number it was read as.
+TEST_P(Nummer, dieSpielnummerSaetDenErstenLevel) {
+    const TNummer& n = GetParam();
+    starten({}, QLatin1String(n.text));
+    modell::TZufall z{n.seed};
+    int merk = -1;
+    std::array<int, 3> ix{255, 255, 255};
+    const modell::TGabe g = modell::geben(z, merk, ix);
+    EXPECT_EQ(f1->merk, g.satz);
+    EXPECT_EQ(f1->ix, g.farbe);
+    EXPECT_EQ(t.umg().zufall.RandSeed, z.seed);
+    EXPECT_EQ(f1->Edit1->Text(), QLatin1String(n.gezeigt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Nummer,
+                         ::testing::Values(TNummer{"spiel12345", "12345", 12348, "12345"},
+                                           TNummer{"leer", "", 3, "0"},
+                                           TNummer{"fuehrendeNullen", "00042", 45, "42"},
+                                           TNummer{"hoechste", "99999", 100002, "99999"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Partie, einLevelBeginntMitGesperrtenOptionenUndZiel) {
     starten();
     EXPECT_TRUE(f1->lauf);
@@ -162,6 +194,7 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
     int zeiger = 0;
     QRgb leereZelle = 0;
     std::vector<QPoint> leer;
+    std::array<int, 3> ixVorher{};
     dialoge.beimLevelende = [&] {
         text = f3->Label1->Caption();
         zeiger = f3->hig->Cursor();
@@ -172,6 +205,7 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
         const QImage kachel = ressourcen::bitmap(QStringLiteral("hig"));
         EXPECT_EQ(bild.pixel(10, 130), kachel.pixel(10, 130 % kachel.height()));
         klang->leeren();
+        ixVorher = f1->ix;
         EXPECT_FALSE(f1->start->isVisible());
         EXPECT_FALSE(f1->Timer2->laeuft());
         EXPECT_EQ(f1->level, 2);
@@ -210,6 +244,9 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
     EXPECT_TRUE(klang->aufrufe[0].stopp);
     EXPECT_EQ(klang->aufrufe[1].name, QStringLiteral("joker"));
     EXPECT_TRUE(neueGabeNachPause);
+    // A won level brings neither the repeat button nor the blinking highlight back.
+    EXPECT_FALSE(f1->wiederholen->isVisible());
+    EXPECT_FALSE(f1->Timer1->laeuft());
     // Level 2 on an empty board, the first set dealt from the seed of level 2.
     EXPECT_TRUE(f1->lauf);
     EXPECT_FALSE(f1->fertig);
@@ -218,6 +255,13 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
     EXPECT_EQ(f1->pkt->Caption(), QStringLiteral("0"));
     EXPECT_EQ(f1->gitter, neuesGitter(8));
     EXPECT_EQ(pixel(hand.zelle(leer[0]) + QPoint(24, 24)), qRgb(0, 0, 0));
+    // Level 2 of game 12345 is dealt from 12351, the colours going on from the last deal's.
+    modell::TZufall z{12345 + 6};
+    int merk = -1;
+    const modell::TGabe g = modell::geben(z, merk, ixVorher);
+    EXPECT_EQ(f1->merk, g.satz);
+    EXPECT_EQ(f1->ix, g.farbe);
+    EXPECT_EQ(t.umg().zufall.RandSeed, z.seed);
     EXPECT_EQ(f1->Label7->Caption(), QStringLiteral("Mindestziel: 360"));
     EXPECT_EQ(f1->ellg->x(), f1->i2->x());
     EXPECT_TRUE(f1->start->isVisible());
@@ -248,7 +292,11 @@ class Komplett : public Partie, public ::testing::WithParamInterface<TKomplett> 
 // at level 1 with score 0, the panel open again.
 TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
     const TKomplett& k = GetParam();
-    starten(k.wahl);
+    waehlen(k.wahl);
+    // The idle row of level pictures, 1 ... 5 without a marker, as the game ends with it.
+    std::vector<QImage> reihe;
+    for (TImage* i : {f1->i1, f1->i2, f1->i3, f1->i4, f1->i5}) reihe.push_back(i->Picture.Bild);
+    hand.klicken(f1->start);
     const int levelmax = k.wahl.zehn ? 10 : 5;
     TSpieler sp(hand, dialoge, true);
     bool gesehen = false;
@@ -305,6 +353,9 @@ TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
     EXPECT_EQ(f1->Label4->FontColor(), clWhite);
     EXPECT_EQ(f1->LabelR8->FontColor(), k.wahl.zehn ? TColor(0x0000FFFF) : clWhite);
     // The row shows levels 1 ... 5 without a marker.
+    std::size_t r = 0;
+    for (TImage* i : {f1->i1, f1->i2, f1->i3, f1->i4, f1->i5})
+        EXPECT_EQ(i->Picture.Bild, reihe[r++]);
     EXPECT_EQ(f1->Label2->Caption().left(12), QStringLiteral("QMZ-Software"));
     EXPECT_TRUE(f1->komplett);
     EXPECT_TRUE(f1->best->isVisible());

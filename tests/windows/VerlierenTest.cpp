@@ -135,6 +135,68 @@ TEST_F(Verlieren, anstrengendLaesstDenStartknopfBlinken) {
     EXPECT_EQ(f1->Image2->isVisible(), an);
 }
 
+// Game 12342 deals set 2 and then set 1, which has no single cell. With every cell filled but
+// the diagonal and the places of the first three pieces, their drops leave holes no piece of
+// the next deal fits: that deal ends the level before anything can be pressed.
+TEST_F(Verlieren, einSatzOhnePlatzBeendetDenLevelSofort) {
+    starten({}, QStringLiteral("12342"));
+    modell::TZufall z{12342 + 3};
+    int merk = -1;
+    std::array<int, 3> ix{255, 255, 255};
+    ASSERT_EQ(f1->merk, modell::geben(z, merk, ix).satz);
+    const modell::TGabe naechste = modell::geben(z, merk, ix);
+    for (const char* n : modell::satz(naechste.satz))
+        ASSERT_GT(modell::form(QLatin1String(n)).zellen.size(), 1u) << n;
+    // The diagonal stays open, so no line is ever complete; each piece gets a place of its own.
+    modell::TBrett frei(8);
+    for (int i = 0; i < 8; ++i) frei.z[std::size_t(i)][std::size_t(i)] = 1;
+    std::array<QPoint, 3> platz;
+    int zellen = 0;
+    gtt brett = neuesGitter(8);
+    for (auto& spalte : brett) std::fill(spalte.begin(), spalte.end(), zelleBelegt);
+    for (int k = 0; k < 3; ++k) {
+        const modell::TForm fm = modell::form(formen()[std::size_t(k)]);
+        const auto p = frei.plaetze(fm);
+        ASSERT_FALSE(p.empty()) << fm.name;
+        platz[std::size_t(k)] = p.front();
+        zellen += int(fm.zellen.size());
+        frei.legen(fm, p.front().x(), p.front().y());
+        for (const QPoint c : fm.zellen)
+            brett[p.front().x() + c.x()][p.front().y() + c.y()] = zelleLeer;
+    }
+    for (int i = 0; i < 8; ++i) brett[i][i] = zelleLeer;
+    f1->gitter = brett;
+    dialoge.beimLevelende = [this] { imDialog(); };
+    hand.legen(stein(0), platz[0]);
+    hand.legen(stein(1), platz[1]);
+    ASSERT_EQ(dialoge.levelenden, 0);
+    leiste.eintraege.clear();
+    hand.legen(stein(2), platz[2]);
+    EXPECT_EQ(dialoge.levelenden, 1);
+    EXPECT_EQ(f1->merk, naechste.satz);
+    EXPECT_EQ(f1->ix, naechste.farbe);
+    EXPECT_TRUE(folgen({schlaf(200), schlaf(150), ton("error"), runde("holen")}));
+    // The whole new deal lies greyed in the dispenser.
+    EXPECT_EQ(markiert, 3);
+    EXPECT_TRUE(f1->endeda);
+    EXPECT_TRUE(f1->lauf);
+    EXPECT_EQ(f1->punkte, zellen);
+}
+
+// Muted, the level-end dialog's close picture still cuts off what plays, and only that.
+TEST_F(Verlieren, stummHaeltDasSchliessbildDenKlangNurAn) {
+    TWahl w;
+    waehlen(w);
+    f1->ton = false;
+    hand.klicken(f1->start);
+    TSpieler sp(hand, dialoge, false);
+    dialoge.beimLevelende = [this] { klang->leeren(); };
+    sp.spielen();
+    ASSERT_TRUE(f1->endeda);
+    EXPECT_EQ(klang->aufrufe, (std::vector<TAufnahmeKlang::TAufruf>{{QString(), false, true}}));
+    EXPECT_TRUE(f1->wiederholen->isVisible());
+}
+
 // After "Nichts geht mehr" nothing is lost by stopping: no question, back to level 1.
 TEST_F(Verlieren, neuNachDemVerlorenenLevelFragtNicht) {
     verlieren(true);
