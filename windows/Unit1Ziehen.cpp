@@ -1,5 +1,6 @@
 // The player's hand: picking a piece up, dragging it within bounds, and the turn its drop
 // runs; the grab that a press starts serves the window's own title strip as well.
+#include "control/Uhrzeit.h"
 #include "game/Ziehen.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -134,7 +135,10 @@ void TForm1::myMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModi
         sound(QStringLiteral("a1"));
         testen();
         if (!Timer2->laeuft()) {
-            tdt = umg.uhr.Now();
+            // Only a level's first drop starts from 0. A drop into the paused clock (the
+            // program not active, on a desktop that lets the mouse through) goes on from the
+            // time shown: restarting would shorten the level's recorded time.
+            tdt = ispause() ? fortsetzen(umg.uhr.Now(), tdtm) : umg.uhr.Now();
             Timer2Timer();
             Timer2->setInterval(1000);
         }

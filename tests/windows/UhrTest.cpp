@@ -136,6 +136,23 @@ INSTANTIATE_TEST_SUITE_P(Wege, Pause,
                                            TPausenFall{"frage", TPause::frage}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A drop while the program is not active (a desktop may let the mouse through) goes on
+// from the time shown: only a level's first drop starts the clock at 0.
+TEST_F(Uhr, einAblegenInDiePauseSetztDieUhrFort) {
+    TSpieler sp(hand, dialoge, false);
+    ersterZug(sp);
+    tick(65.4);
+    system->deaktivieren();
+    ASSERT_FALSE(f1->Timer2->laeuft());
+    uhr.festsetzen(T + 665.4 * sek);
+    ASSERT_TRUE(sp.zug());
+    EXPECT_EQ(f1->Timer2->Interval(), 1000);
+    EXPECT_EQ(f1->tdt, T + 665.4 * sek - 65 * sek);
+    EXPECT_EQ(f1->Label2->Caption(), zeit("00:01:05"));
+    tick(668.4);
+    EXPECT_EQ(f1->Label2->Caption(), zeit("00:01:08"));
+}
+
 // Before a level's first drop there is nothing to pause: coming back from the desktop
 // starts no clock, before a game or in one, and the first drop still starts at 0.
 TEST_F(Uhr, vorDemErstenAblegenStartetDieAktivierungKeineUhr) {
