@@ -58,10 +58,33 @@ inline QPoint griff(const TForm& f) {
     return best * 48 + QPoint(24, 24);
 }
 
+// A move that loses soon: no line cleared where it can be helped, and as few sides touching
+// the edge or other pieces as can be, so that the board is cut up into small holes.
+inline std::optional<TZug> schlechterZug(const TBrett& b, const std::array<QString, 3>& formen,
+                                         const std::array<bool, 3>& wartet) {
+    std::optional<TZug> wahl;
+    std::pair<int, int> wert{1 << 30, 1 << 30};
+    for (int k = 0; k < 3; ++k) {
+        if (!wartet[std::size_t(k)]) continue;
+        const TForm f = form(formen[std::size_t(k)]);
+        for (const QPoint p : b.plaetze(f)) {
+            TBrett probe = b;
+            const std::pair<int, int> w{probe.legen(f, p.x(), p.y()).second,
+                                        b.kontakt(f, p.x(), p.y())};
+            if (w < wert) {
+                wert = w;
+                wahl = TZug{k, p};
+            }
+        }
+    }
+    return wahl;
+}
+
 // Levels from `ab` on, as a run of the program that starts with the colour entries ix plays
 // them; ix is left as that run leaves it. A lost level ends the plan.
+// With `verlieren` the moves are chosen to lose.
 inline TPlan planen(int spiel, int anzahl, bool leichter, int levelmax, int ab = 1, int bis = 0,
-                    std::array<int, 3>* farben = nullptr) {
+                    std::array<int, 3>* farben = nullptr, bool verlieren = false) {
     std::array<int, 3> eigene{255, 255, 255};
     std::array<int, 3>& ix = farben ? *farben : eigene;
     TPlan plan;
@@ -89,7 +112,8 @@ inline TPlan planen(int spiel, int anzahl, bool leichter, int levelmax, int ab =
         };
         geben_();
         while (passt()) {
-            const auto zug = guterZug(brett, formen, wartet);
+            const auto zug =
+                verlieren ? schlechterZug(brett, formen, wartet) : guterZug(brett, formen, wartet);
             TPlanZug p{l.saetze.back(), zug->slot, zug->zelle};
             std::tie(p.zellen, p.linien) =
                 brett.legen(form(formen[std::size_t(zug->slot)]), zug->zelle.x(), zug->zelle.y());

@@ -112,6 +112,17 @@ QString TFernspieler::text(const QString& name) {
     return fragen("text " + name.toUtf8())["text"].toString();
 }
 
+QString TFernspieler::klaenge() {
+    QString s;
+    for (const QJsonValue k : fragen("klaenge")["klaenge"].toArray()) {
+        const QString was = k["was"].toString();
+        s += QStringLiteral("%1 ms %2\n")
+                 .arg(k["ms"].toDouble(), 7, 'f', 0)
+                 .arg(was.isEmpty() ? QStringLiteral("stop") : was);
+    }
+    return s;
+}
+
 bool TFernspieler::warten(const std::function<bool(const QJsonObject&)>& bedingung, int ms) {
     const QDeadlineTimer frist(ms);
     for (;;) {
@@ -144,7 +155,11 @@ QStringList nach(QPoint p) {
 } // namespace
 
 void TFernspieler::klicken(QPoint bildschirm) {
-    xdotool(nach(bildschirm) << QStringLiteral("click") << QStringLiteral("1"));
+    // Held a moment, as a hand does: a release that arrives with its press is handled
+    // inside the press's own round of events, where a player's never is.
+    xdotool(nach(bildschirm) << QStringLiteral("mousedown") << QStringLiteral("1")
+                             << QStringLiteral("sleep") << QStringLiteral("0.05")
+                             << QStringLiteral("mouseup") << QStringLiteral("1"));
 }
 
 void TFernspieler::klicken(const QString& name) {
@@ -189,6 +204,7 @@ bool TFernspieler::legen(const modell::TPlanZug& zug, bool wirdLetzter) {
         loslassen();
         return false;
     }
+    if (haltenMs > 0) QThread::msleep(haltenMs);
     bewegen((von + ziel) / 2);
     bewegen(ziel);
     loslassen();
@@ -217,6 +233,7 @@ bool TFernspieler::zuruecklegen(int satz, int slot) {
         loslassen();
         return false;
     }
+    if (haltenMs > 0) QThread::msleep(haltenMs);
     loslassen();
     return warten(
         [&](const QJsonObject& z) { return inRuhe(z) && z["steine"].toArray()[slot].toBool(); });

@@ -63,6 +63,9 @@ public:
     QJsonObject zustand();
     QRect wo(const QString& name);
     QString text(const QString& name);
+    // The sounds the program has asked for so far, one a line: "812 ms joker" ("stop" for
+    // a stop), for a failure's message beside what was heard.
+    QString klaenge();
     // Asks until bedingung holds or ms have passed.
     bool warten(const std::function<bool(const QJsonObject&)>& bedingung, int ms = 10000);
     // Whether a window is shown and the X server has drawn it.
@@ -92,8 +95,9 @@ public:
     // The whole screen as a picture file.
     bool bildschirmfoto(const QString& datei) const;
 
-    int anzahl = 8;  // the board's side, as the settings chose it
-    QString meldung; // why the last step failed
+    int anzahl = 8;   // the board's side, as the settings chose it
+    int haltenMs = 0; // how long a piece is held where it was picked up before it moves
+    QString meldung;  // why the last step failed
 
 private:
     QRect feld();

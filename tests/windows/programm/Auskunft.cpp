@@ -1,6 +1,7 @@
 #include "Auskunft.h"
 
 #include "platform/Label.h"
+#include "platform/Umgebung.h"
 #include "windows/Anwendung.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
@@ -21,6 +22,16 @@ TAuskunft::TAuskunft(TAnwendung& anwendung, QObject* eltern)
     : QObject(eltern), FAnwendung(anwendung),
       FMelder(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this)) {
     connect(FMelder, &QSocketNotifier::activated, this, [this] { lesen(); });
+    FUhr.start();
+    using TArt = TZeitEintrag::TArt;
+    anwendung.umg.zeitleiste.imWarten = [this](const TZeitEintrag& e) {
+        if (e.art == TArt::klang || e.art == TArt::klangSynchron || e.art == TArt::klangStopp)
+            FKlaenge.append(QJsonObject{{"ms", double(FUhr.elapsed())}, {"was", e.was}});
+    };
+}
+
+TAuskunft::~TAuskunft() {
+    FAnwendung.umg.zeitleiste.imWarten = nullptr;
 }
 
 void TAuskunft::lesen() {
@@ -116,7 +127,8 @@ QByteArray TAuskunft::antwort(const QByteArray& frage) const {
             o = {{"text", t->toPlainText()}};
         else if (const auto* e = qobject_cast<const QLineEdit*>(w))
             o = {{"text", e->text()}};
-    }
+    } else if (frage == "klaenge")
+        o = {{"klaenge", FKlaenge}};
     if (o.isEmpty()) o = {{"fehler", QString::fromUtf8("unknown: " + frage)}};
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }

@@ -6,10 +6,15 @@
 //                       "fenster":{"Form3":{"sichtbar":true,"bereit":true}, ...}, ...}
 //     wo Form3.aus     {"x":..,"y":..,"w":..,"h":..}  the control's place on the screen
 //     text Form4.RichEdit1   {"text":"..."}          a label's, box's or edit's text
+//     klaenge          {"klaenge":[{"ms":812,"was":"joker"}, {"ms":900,"was":""}, ...]}
+//                      every sound asked for so far (an empty name: a stop), with the
+//                      milliseconds since the answers began; muted sounds are not asked
 //
 // Only the test build has it; the answers come from the event loop, so also from inside
 // the game's own waits: "akt" and "isdown" tell whether a move is still being handled.
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QObject>
 
 class QSocketNotifier;
@@ -18,6 +23,7 @@ class TAnwendung;
 class TAuskunft : public QObject {
 public:
     TAuskunft(TAnwendung& anwendung, QObject* eltern);
+    ~TAuskunft() override;
 
 private:
     void lesen();
@@ -26,4 +32,6 @@ private:
     TAnwendung& FAnwendung;
     QSocketNotifier* FMelder;
     QByteArray FPuffer;
+    QElapsedTimer FUhr;
+    QJsonArray FKlaenge;
 };
