@@ -205,8 +205,18 @@ bool TFernspieler::legen(const modell::TPlanZug& zug, bool wirdLetzter) {
         return false;
     }
     if (haltenMs > 0) QThread::msleep(haltenMs);
-    bewegen((von + ziel) / 2);
+    // One move, and the release only once the piece has followed it: the game puts the
+    // pointer back onto the piece at each move, and a move still on its way would race it.
     bewegen(ziel);
+    const QPoint links = ziel - g;
+    if (!warten([&](const QJsonObject& z) {
+            const QJsonArray o = z["orte"].toArray()[zug.slot].toArray();
+            return QPoint(o[0].toInt(), o[1].toInt()) == links;
+        })) {
+        meldung = QStringLiteral("the piece in slot %1 did not follow the pointer").arg(zug.slot);
+        loslassen();
+        return false;
+    }
     loslassen();
     const bool ok = warten([&](const QJsonObject& z) {
         if (wirdLetzter) return bereit(z, "Form3");

@@ -88,8 +88,12 @@ QByteArray TAuskunft::antwort(const QByteArray& frage) const {
     const TForm1* f = FAnwendung.Form1();
     QJsonObject o;
     if (frage == "zustand") {
-        QJsonArray steine;
-        for (const teile* p : f->aoi) steine.append(p->Visible());
+        QJsonArray steine, orte;
+        for (const teile* p : f->aoi) {
+            steine.append(p->Visible());
+            const QPoint o = p->mapToGlobal(QPoint(0, 0));
+            orte.append(QJsonArray{o.x(), o.y()});
+        }
         o = {{"lauf", f->lauf},
              {"level", f->level},
              {"levelmax", f->levelmax},
@@ -104,6 +108,7 @@ QByteArray TAuskunft::antwort(const QByteArray& frage) const {
              {"komplett", f->komplett},
              {"ak", FAnwendung.Form4()->ak},
              {"steine", steine},
+             {"orte", orte},
              {"x", f->x()},
              {"y", f->y()},
              {"fenster", QJsonObject{{"Form1", fensterZustand(f)},
