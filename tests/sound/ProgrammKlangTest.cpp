@@ -237,10 +237,9 @@ TEST_F(ProgrammKlang, AShortGameIsHeardEventByEventAndMutingSilencesIt) {
     ASSERT_TRUE(s.warten([](const QJsonObject& z) {
         return !z["lauf"].toBool() && !z["fenster"]["Form2"]["sichtbar"].toBool();
     })) << "the game was not given up";
-    pause(100);
-    const std::string gefragt = s.klaenge().toStdString();
     // No game: no question; the close sound cuts "endex" and is heard to its end.
     s.klicken(QStringLiteral("aus"));
+    const std::string gefragt = s.klaenge().toStdString();
     erwartet << "aus";
     ASSERT_TRUE(s.endeAbwarten()) << "the program did not end";
     EXPECT_EQ(s.exitCode(), 0);
