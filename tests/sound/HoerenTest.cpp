@@ -38,6 +38,13 @@ std::vector<TVorlage> vorlagen() {
                              return 0.5 * std::sin(pi2 * 300 * t) + 0.5 * std::sin(pi2 * 450 * t);
                          })},
         {"pieps", klang(22050, 40, [](double t) { return std::sin(pi2 * 1200 * t); })},
+        // Two tones with 40 ms of silence between: to the energy, two stretches.
+        {"doppel", klang(44100, 140,
+                         [](double t) {
+                             return t < 0.05   ? std::sin(pi2 * 700 * t)
+                                    : t < 0.09 ? 0.0
+                                               : std::sin(pi2 * 900 * t);
+                         })},
     };
 }
 
@@ -112,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
               800,
               {{"akkord", 100, 120}, {"sweep", 220}, {"pieps", 370}},
               {{"akkord", 100, 120}, {"sweep", 220, 150}, {"pieps", 370, 40}}},
+        // Its second part is a stretch of its own, and still the same sound.
+        TFall{"stilleImKlang", 600, {{"doppel", 100}}, {{"doppel", 100, 140}}},
         TFall{"zweimalDasselbe",
               800,
               {{"sweep", 100, 60}, {"sweep", 160}},

@@ -5,6 +5,7 @@
 #include "support/Klangserver.h"
 #include "support/Hoeren.h"
 #include "support/KlangFixture.h"
+#include "support/Klanglaengen.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -15,10 +16,6 @@
 namespace {
 
 using hoeren::TGehoert;
-
-const std::map<QString, double> wellenLaenge{
-    {"a1", 31},     {"aus", 293},   {"bump", 306}, {"down", 54}, {"ende", 1783}, {"endex", 433},
-    {"error", 451}, {"joker", 199}, {"ok", 125},   {"pow", 164}, {"tst", 37}};
 
 // The probe program, its output read line by line.
 class TProbe {
@@ -77,7 +74,7 @@ protected:
     }
     // A sound played to its end is heard for its own length.
     static void ganz(const TGehoert& g) {
-        EXPECT_NEAR(g.dauerMs, wellenLaenge.at(g.name), 25) << g.name.toStdString();
+        EXPECT_NEAR(g.dauerMs, wellenLaenge().at(g.name), 25) << g.name.toStdString();
     }
 
     std::string beschrieben; // what was heard, for the failure messages
@@ -129,6 +126,28 @@ TEST_F(KlangServer, AStopCutsALongSoundAndANewOneReplacesIt) {
     EXPECT_GT(g[2].guete, 0.9) << beschrieben;
     ganz(g[2]);
     ganz(g[3]);
+}
+
+// Fails: Qt's PulseAudio sink plays only while the game's thread handles events, and the
+// game's plain pauses hold that thread, so a sound started just before one is not heard
+// (a sink on a thread of its own does no better: its start waits for the game's thread).
+// In the game: the drop's "a1" before a clearing, the "pow" of every clearing, the last
+// drop's "a1" before a new deal or a lost level.
+TEST_F(KlangServer, DISABLED_ASoundStartedJustBeforeAPlainPauseIsHeardOnTimeAndWhole) {
+    serverMitAufnahme();
+    // As the game plays them: "a1" as the piece lands, the pause before the clearing,
+    // "pow", the pause after it; "down", the pause before the next deal.
+    TProbe probe(server->spielerUmgebung(),
+                 {"a1", "=200", "pow", "=333", "+300", "down", "=200", "+300"});
+    ASSERT_TRUE(probe.fertig());
+    EXPECT_EQ(probe.code, 0);
+    EXPECT_EQ(probe.fehler.toStdString(), "");
+    const auto g = gehoert();
+    ASSERT_EQ(namen(g), "a1 pow down") << beschrieben;
+    for (const TGehoert& h : g) ganz(h);
+    EXPECT_NEAR(g[1].beginnMs - g[0].beginnMs, 200, 40) << "pow follows when the pause ends\n"
+                                                        << beschrieben;
+    EXPECT_NEAR(g[2].beginnMs - g[1].beginnMs, 633, 60) << beschrieben;
 }
 
 TEST_F(KlangServer, AServerKilledInTheMiddleLeavesTheProgramSilentAndGoing) {

@@ -5,6 +5,8 @@
 //   NAME!   play it and wait for its end, as the game's synchronous sounds do
 //   stopp   stop what plays
 //   +MS     let MS milliseconds pass, events running
+//   =MS     a plain pause of MS milliseconds, nothing else running, as the game's pauses
+//           around the line clearing and before a new deal
 //   halt    print "halt", then wait for a line on standard input, events running
 // At the end it prints "fertig <players made> <players ready>". Nothing else is printed:
 // anything on standard error comes from below the game.

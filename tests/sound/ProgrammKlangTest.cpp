@@ -1,14 +1,20 @@
-// The built program itself into a private sound server: a short session played with the
-// mouse under Xvfb, recorded and listened to. What the game does is heard in order, each
-// sound whole, and what the mute switch silences is not heard.
+// The built program itself into a private sound server: sessions and short scripted games
+// played with the mouse under Xvfb, recorded and listened to. What the game does is heard
+// in order, each sound whole unless the game cuts it; what the mute switch silences is not
+// heard; a stop cuts the sound that plays; and a server that goes away in the middle of a
+// game leaves the game going, silent, with nothing on the screen.
 #include "support/Ausfuehren.h"
+#include "support/Fernspieler.h"
 #include "support/Hoeren.h"
 #include "support/KlangFixture.h"
+#include "support/Klanglaengen.h"
 #include "support/Klangserver.h"
 #include "support/XServer.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -43,6 +49,7 @@ protected:
         ASSERT_TRUE(server->aufnehmen(&fehler)) << fehler.toStdString();
     }
     void TearDown() override {
+        fern.reset();
         if (spiel.state() != QProcess::NotRunning) {
             spiel.kill();
             spiel.waitForFinished();
@@ -84,9 +91,48 @@ protected:
         QThread::msleep(schrittMs);
     }
 
+    // The test build, played by the model's moves, into this server; takt 1 keeps the
+    // game's own pauses, as a player hears them.
+    TFernspieler& fernspieler(double takt, const QStringList& einstellungen) {
+        const QString heim = ordner.filePath(QStringLiteral("spieler"));
+        const QString geteilt = ordner.filePath(QStringLiteral("geteilt"));
+        QDir().mkpath(heim);
+        QDir().mkpath(geteilt);
+        fern = std::make_unique<TFernspieler>(
+            TFernspieler::TStart{.programm = QStringLiteral(ZELVOR_PRUEFLING),
+                                 .anzeige = x.anzeige(),
+                                 .heim = heim,
+                                 .geteilt = geteilt,
+                                 .takt = takt,
+                                 .umgebung = server->spielerUmgebung(QProcessEnvironment())});
+        EXPECT_TRUE(fern->einstellungen(einstellungen));
+        // Long enough for "down" to be heard whole before the piece moves.
+        fern->haltenMs = 100;
+        return *fern;
+    }
+    std::vector<TGehoert> gehoert(std::string& beschrieben) {
+        const auto g = hoeren::hoeren(server->aufnahme(), hoeren::spielklaenge());
+        beschrieben = hoeren::beschreiben(g).toStdString();
+        return g;
+    }
+    static std::string namen(const std::vector<TGehoert>& g) {
+        QStringList n;
+        for (const TGehoert& h : g) n << h.name;
+        return n.join(' ').toStdString();
+    }
+    // The sounds a drop makes: the pick-up, the drop, the clearing when it clears lines.
+    static QStringList zugKlaenge(const modell::TPlanZug& z) {
+        QStringList k{"down", "a1"};
+        if (z.linien > 0) k << "pow";
+        return k;
+    }
+    static void pause(int ms) { QThread::msleep(ms); }
+    static bool frage(const QJsonObject& z) { return TFernspieler::bereit(z, "Form2"); }
+
     static constexpr int schrittMs = 500;
     TXServer x;
     QProcess spiel;
+    std::unique_ptr<TFernspieler> fern;
 };
 
 TEST_F(ProgrammKlang, TheSessionIsHeardAndTheMuteSwitchSilencesIt) {
@@ -122,6 +168,262 @@ TEST_F(ProgrammKlang, TheSessionIsHeardAndTheMuteSwitchSilencesIt) {
                  nachher = g[4].beginnMs - g[3].beginnMs;
     EXPECT_GT(stumm, vorher + schrittMs / 2) << beschrieben;
     EXPECT_GT(stumm, nachher + schrittMs / 2) << beschrieben;
+}
+
+// One-coloured pieces, 8 x 8, game 4711, sound on, " leichter", five levels.
+const QStringList leichtesSpiel{"6", "1", "4711", "1", "4", "", "0"};
+
+// Drops of the first deal of a level that clear no line: no plain pause follows their "a1"
+// (a clearing's pause does, and the one before the next deal; see the disabled test of
+// the sound output against a plain pause).
+std::vector<modell::TPlanZug> ohnePause(const modell::TPlanLevel& l) {
+    std::vector<modell::TPlanZug> z;
+    for (const modell::TPlanZug& zug : l.zuege) {
+        if (zug.neueGabe || zug.linien > 0) break;
+        z.push_back(zug);
+    }
+    return z;
+}
+
+TEST_F(ProgrammKlang, AShortGameIsHeardEventByEventAndMutingSilencesIt) {
+    const modell::TPlan plan = modell::planen(4711, 8, true, 5, 1, 1);
+    const auto& zuege = plan.level[0].zuege;
+    // Two drops heard; the third, which brings the next deal, muted; one of the next deal
+    // heard again, and one picked up and let go in the dispenser.
+    ASSERT_GE(ohnePause(plan.level[0]).size(), 2u);
+    ASSERT_TRUE(zuege[2].neueGabe);
+    ASSERT_GE(plan.level[0].saetze.size(), 2u);
+    const modell::TPlanZug& danach = zuege[3];
+    ASSERT_EQ(danach.linien, 0);
+    ASSERT_FALSE(danach.neueGabe);
+    TFernspieler& s = fernspieler(1, leichtesSpiel);
+    ASSERT_TRUE(s.starten()) << s.meldung.toStdString();
+    QStringList erwartet{"aus"};
+    pause(300);
+    s.klicken(QStringLiteral("start"));
+    erwartet << "joker";
+    pause(300);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(s.legen(zuege[i], false)) << s.meldung.toStdString();
+        erwartet << "down"
+                 << "a1";
+        pause(200);
+    }
+    s.klicken(QStringLiteral("laut")); // clicks even so, then mutes
+    erwartet << "tst";
+    pause(200);
+    ASSERT_TRUE(s.legen(zuege[2], false)) << s.meldung.toStdString();
+    pause(200);
+    s.klicken(QStringLiteral("laut")); // clicks while muted, then sound is on again
+    erwartet << "tst";
+    pause(200);
+    ASSERT_TRUE(s.legen(danach, false)) << s.meldung.toStdString();
+    erwartet << "down"
+             << "a1";
+    pause(200);
+    const int wartend = danach.slot == 0 ? 1 : 0;
+    ASSERT_TRUE(s.zuruecklegen(plan.level[0].saetze[1], wartend)) << s.meldung.toStdString();
+    erwartet << "down"
+             << "bump";
+    pause(400);
+    // "Neu" after a drop asks whether the game shall be given up; yes gives it up.
+    s.klicken(QStringLiteral("start"));
+    erwartet << "tst";
+    ASSERT_TRUE(s.warten(frage)) << "no question";
+    EXPECT_TRUE(s.text(QStringLiteral("Form2.Label1")).contains(QLatin1String("abgebrochen")));
+    pause(200);
+    s.klicken(QStringLiteral("Form2.OK"));
+    erwartet << "endex";
+    ASSERT_TRUE(s.warten([](const QJsonObject& z) {
+        return !z["lauf"].toBool() && !z["fenster"]["Form2"]["sichtbar"].toBool();
+    })) << "the game was not given up";
+    // No game: no question; the close sound cuts "endex" and is heard to its end.
+    s.klicken(QStringLiteral("aus"));
+    const std::string gefragt = s.klaenge().toStdString();
+    erwartet << "aus";
+    ASSERT_TRUE(s.endeAbwarten()) << "the program did not end";
+    EXPECT_EQ(s.exitCode(), 0);
+    EXPECT_EQ(s.fehlerAusgabe().toStdString(), "");
+
+    std::string beschrieben;
+    const auto g = gehoert(beschrieben);
+    ASSERT_EQ(namen(g), erwartet.join(' ').toStdString()) << beschrieben << "asked for:\n"
+                                                          << gefragt;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        const TGehoert& h = g[i];
+        if (h.name == QLatin1String("endex")) {
+            EXPECT_LT(h.dauerMs, wellenLaenge().at(h.name) - 50) << "endex is cut\n" << beschrieben;
+            ASSERT_LT(i + 1, g.size());
+            EXPECT_NEAR(g[i + 1].beginnMs, h.beginnMs + h.dauerMs, 40) << beschrieben;
+        } else {
+            EXPECT_NEAR(h.dauerMs, wellenLaenge().at(h.name), 25)
+                << h.name.toStdString() << " is heard whole\n"
+                << beschrieben;
+        }
+    }
+}
+
+// Fails with the sound output of today, for the reason the disabled test of the sound
+// output against a plain pause shows: the drop's "a1" is lost and "pow" is cut to a few
+// milliseconds, heard late.
+TEST_F(ProgrammKlang, DISABLED_ALineClearedIsHeardWhole) {
+    const modell::TPlan plan = modell::planen(4711, 8, true, 5, 1, 1);
+    const auto& zuege = plan.level[0].zuege;
+    std::size_t n = 0;
+    while (n < zuege.size() && zuege[n].linien == 0) ++n;
+    ASSERT_LT(n, zuege.size());
+    TFernspieler& s = fernspieler(1, leichtesSpiel);
+    ASSERT_TRUE(s.starten()) << s.meldung.toStdString();
+    pause(300);
+    s.klicken(QStringLiteral("start"));
+    pause(300);
+    for (std::size_t i = 0; i <= n; ++i) {
+        ASSERT_TRUE(s.legen(zuege[i], false)) << s.meldung.toStdString();
+        pause(200);
+    }
+    const std::string gefragt = s.klaenge().toStdString();
+    std::string beschrieben;
+    const auto g = gehoert(beschrieben);
+    ASSERT_GE(g.size(), 3u) << beschrieben;
+    const std::string ende = namen({g.end() - 3, g.end()});
+    EXPECT_EQ(ende, "down a1 pow") << beschrieben << "asked for:\n" << gefragt;
+    for (const TGehoert& h : g)
+        EXPECT_NEAR(h.dauerMs, wellenLaenge().at(h.name), 25) << beschrieben;
+}
+
+TEST_F(ProgrammKlang, StoppingCutsTheSoundThatPlays) {
+    // Game 1111 is lost after a few drops when each piece is put where it hurts most.
+    const modell::TPlan plan = modell::planen(1111, 8, true, 5, 1, 1, nullptr, true);
+    ASSERT_FALSE(plan.level[0].gewonnen);
+    const auto& zuege = plan.level[0].zuege;
+    TFernspieler& s = fernspieler(1, {"6", "1", "1111", "1", "4", "", "0"});
+    ASSERT_TRUE(s.starten()) << s.meldung.toStdString();
+    pause(300);
+    s.klicken(QStringLiteral("start"));
+    pause(300);
+    for (std::size_t i = 0; i < zuege.size(); ++i) {
+        const bool letzter = i + 1 == zuege.size();
+        ASSERT_TRUE(s.legen(zuege[i], letzter)) << s.meldung.toStdString();
+        if (!letzter) pause(200);
+    }
+    // Nothing fits: "error" begins as the level-end dialog shows; its close picture stops
+    // it before its own click.
+    EXPECT_EQ(s.text(QStringLiteral("Form3.Label1")), QStringLiteral("Nichts geht mehr"));
+    pause(100);
+    s.klicken(QStringLiteral("Form3.aus"));
+    ASSERT_TRUE(s.warten([](const QJsonObject& z) {
+        return !z["fenster"]["Form3"]["sichtbar"].toBool() && TFernspieler::inRuhe(z);
+    }));
+    pause(300);
+    // The lost level still counts as a game: closing asks; "Nein" goes on.
+    s.klicken(QStringLiteral("aus"));
+    ASSERT_TRUE(s.warten(frage)) << "no question before the end";
+    EXPECT_TRUE(s.text(QStringLiteral("Form2.Label1")).contains(QLatin1String("beendet")));
+    pause(200);
+    s.klicken(QStringLiteral("Form2.nein"));
+    ASSERT_TRUE(s.warten([](const QJsonObject& z) {
+        return !z["fenster"]["Form2"]["sichtbar"].toBool() && TFernspieler::inRuhe(z);
+    }));
+    pause(200);
+    // Asked again, yes ends the program, with the close sound to its end.
+    s.klicken(QStringLiteral("aus"));
+    ASSERT_TRUE(s.warten(frage)) << "no question before the end";
+    pause(200);
+    s.klicken(QStringLiteral("Form2.OK"));
+    const std::string gefragt = s.klaenge().toStdString();
+    ASSERT_TRUE(s.endeAbwarten()) << "the program did not end";
+    EXPECT_EQ(s.exitCode(), 0);
+    EXPECT_EQ(s.fehlerAusgabe().toStdString(), "");
+
+    std::string beschrieben;
+    const auto g = gehoert(beschrieben);
+    // From the lost level's end on: "error" cut by the dialog's click, the close request's
+    // click and "Nein", the close request's click again, and the close sound.
+    const std::string heard = namen(g), schluss = "error tst tst tst tst aus";
+    ASSERT_GE(heard.size(), schluss.size()) << beschrieben;
+    ASSERT_EQ(heard.substr(heard.size() - schluss.size()), schluss) << beschrieben << "asked for:\n"
+                                                                    << gefragt;
+    const std::size_t e = g.size() - 6;
+    EXPECT_LT(g[e].dauerMs, wellenLaenge().at("error") - 100) << "error is cut\n" << beschrieben;
+    EXPECT_NEAR(g[e + 1].beginnMs, g[e].beginnMs + g[e].dauerMs, 40)
+        << "the click follows where error breaks off\n"
+        << beschrieben;
+    for (std::size_t i = e + 1; i < g.size(); ++i)
+        EXPECT_NEAR(g[i].dauerMs, wellenLaenge().at(g[i].name), 25) << beschrieben;
+}
+
+TEST_F(ProgrammKlang, AGameGoesOnSilentWhenTheServerGoesInTheMiddle) {
+    const modell::TPlan plan = modell::planen(4711, 8, true, 5, 1, 1);
+    const auto& zuege = plan.level[0].zuege;
+    ASSERT_GE(ohnePause(plan.level[0]).size(), 2u);
+    // The game's waits short, so that the level is won soon.
+    TFernspieler& s = fernspieler(0.01, leichtesSpiel);
+    ASSERT_TRUE(s.starten()) << s.meldung.toStdString();
+    pause(300);
+    s.klicken(QStringLiteral("start"));
+    pause(300);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(s.legen(zuege[i], false)) << s.meldung.toStdString();
+        pause(200);
+    }
+    std::string beschrieben;
+    const auto bisher = gehoert(beschrieben);
+    EXPECT_EQ(namen(bisher), "aus joker down a1 down a1") << beschrieben;
+    server->abschiessen();
+    // Without a server: the game plays on to the level's end, the drops count as the
+    // model says, no message comes up.
+    s.haltenMs = 0;
+    for (std::size_t i = 2; i < zuege.size(); ++i) {
+        ASSERT_TRUE(s.legen(zuege[i], i + 1 == zuege.size())) << s.meldung.toStdString();
+        const QJsonObject z = s.zustand();
+        ASSERT_FALSE(z["fenster"]["Form2"]["sichtbar"].toBool()) << "a message after drop " << i;
+    }
+    EXPECT_EQ(s.text(QStringLiteral("Form3.Label1")), QStringLiteral("Level 1 geschafft"));
+    s.klicken(QStringLiteral("Form3.aus"));
+    ASSERT_TRUE(s.warten([](const QJsonObject& z) {
+        return z["level"].toInt() == 2 && z["lauf"].toBool() && TFernspieler::inRuhe(z) &&
+               !z["fenster"]["Form3"]["sichtbar"].toBool();
+    })) << "level 2 did not begin";
+    // Ending the program goes as ever.
+    s.klicken(QStringLiteral("aus"));
+    ASSERT_TRUE(s.warten(frage)) << "no question before the end";
+    s.klicken(QStringLiteral("Form2.OK"));
+    ASSERT_TRUE(s.endeAbwarten()) << "the program did not end";
+    EXPECT_EQ(s.exitCode(), 0);
+    // What Qt's audio layer prints when its server has gone is all there is.
+    for (const QString& zeile : s.fehlerAusgabe().split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(zeile == QLatin1String("\"Stream error: Connection terminated\"") ||
+                    zeile == QLatin1String("PulseAudioService: pa_context_connect() failed"))
+            << zeile.toStdString();
+}
+
+TEST_F(ProgrammKlang, AServerThatComesAfterTheStartIsHeardFromThenOn) {
+    const modell::TPlan plan = modell::planen(4711, 8, true, 5, 1, 1);
+    const auto& zuege = plan.level[0].zuege;
+    ASSERT_GE(ohnePause(plan.level[0]).size(), 2u);
+    server->abschiessen();
+    TFernspieler& s = fernspieler(1, leichtesSpiel);
+    ASSERT_TRUE(s.starten()) << s.meldung.toStdString();
+    QString fehler;
+    ASSERT_TRUE(server->starten(&fehler)) << fehler.toStdString();
+    ASSERT_TRUE(server->aufnehmen(&fehler)) << fehler.toStdString();
+    s.klicken(QStringLiteral("start"));
+    pause(300);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(s.legen(zuege[i], false)) << s.meldung.toStdString();
+        pause(200);
+    }
+    std::string beschrieben;
+    const auto g = gehoert(beschrieben);
+    EXPECT_EQ(namen(g), "joker down a1 down a1") << beschrieben;
+    for (const TGehoert& h : g)
+        EXPECT_NEAR(h.dauerMs, wellenLaenge().at(h.name), 25) << beschrieben;
+    s.klicken(QStringLiteral("aus"));
+    ASSERT_TRUE(s.warten(frage)) << "no question before the end";
+    s.klicken(QStringLiteral("Form2.OK"));
+    ASSERT_TRUE(s.endeAbwarten()) << "the program did not end";
+    EXPECT_EQ(s.exitCode(), 0);
+    EXPECT_EQ(s.fehlerAusgabe().toStdString(), "") << "a start without a server prints nothing";
 }
 
 } // namespace

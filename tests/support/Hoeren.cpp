@@ -5,6 +5,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace hoeren {
 
@@ -119,11 +120,15 @@ public:
     std::vector<TGehoert> alles() {
         std::vector<TGehoert> gehoert;
         TSpur analyse{art.analyseRate, r};
+        // Where the last sound heard ended. A stretch can begin inside it (a dropout of
+        // the recording splits a sound in two): what lies within it is that sound.
+        long gehoertBis = std::numeric_limits<long>::min();
         for (const TEinsatz& e : einsaetze(analyse, art)) {
-            long pos = long(e.beginnMs * proMs);
+            long pos = std::max(long(e.beginnMs * proMs), gehoertBis);
             const long ende = long(e.endeMs * proMs);
+            if (pos >= ende) continue;
             // Where the sound before ended: the next one is looked for after it only.
-            long frei = pos - ms(30);
+            long frei = std::max(pos - ms(30), gehoertBis);
             while (pos < ende) {
                 const TFund f = suchen(pos, frei);
                 if (f.vorlage < 0 || f.guete < art.mindestGuete) {
@@ -137,6 +142,7 @@ public:
                 gehoert.push_back({vorb[size_t(f.vorlage)].name, f.start / proMs,
                                    (bis - f.start) / proMs, f.guete});
                 frei = bis;
+                gehoertBis = bis;
                 pos = naechsterKlang(std::max(bis, pos + ms(5)), ende);
             }
         }

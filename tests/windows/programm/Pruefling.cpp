@@ -2,7 +2,17 @@
 // shared folder the test names in ZELVOR_PRUEF_GETEILT, so that a test never touches the
 // players' real list. The program itself has its folder compiled in; this one is never
 // installed.
+//
+// Two more switches, for a test that plays a whole game through the X server:
+//   ZELVOR_PRUEF_TAKT=0.01   the game's fixed waits at that share of their length (not 0:
+//                            a wait for a shown window would give up rather than sleep)
+//   ZELVOR_PRUEF_AUSKUNFT=1  questions on standard input, one a line, each answered with
+//                            one line of JSON on standard output (Auskunft.h), so that the
+//                            player outside knows when the game is ready for the next move
+#include "Auskunft.h"
+#include "windows/Anwendung.h"
 #include "windows/Start.h"
+#include "windows/Unit1.h"
 
 #include <QByteArray>
 #include <cstdio>
@@ -13,5 +23,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ZELVOR_PRUEF_GETEILT must name the shared folder\n");
         return 2;
     }
-    return zelvorStarten(argc, argv, {}, QString::fromLocal8Bit(geteilt));
+    const QByteArray takt = qgetenv("ZELVOR_PRUEF_TAKT");
+    const bool auskunft = qEnvironmentVariableIsSet("ZELVOR_PRUEF_AUSKUNFT");
+    const auto vorDerSchleife = [&](TAnwendung& a) {
+        bool ok = false;
+        const double f = takt.toDouble(&ok);
+        if (ok && f > 0) a.umg.takt.faktor = f;
+        // Owned by the main window, so it goes before the application object.
+        if (auskunft) new TAuskunft(a, a.Form1());
+    };
+    return zelvorStarten(argc, argv, vorDerSchleife, QString::fromLocal8Bit(geteilt));
 }
