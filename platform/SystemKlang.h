@@ -1,20 +1,33 @@
 #pragma once
-// The machine's audio output: Qt Multimedia's, woken only once a sound server answers.
+// The machine's audio output: a sound server speaking PulseAudio's protocol (PulseAudio
+// itself, or PipeWire in its place), reached through libpulse on a thread of its own.
+//
+// The sounds are handed over whole and play on that thread, so the game's plain pauses,
+// which hold the window thread (before a clearing, after its "pow", before a new deal),
+// neither delay nor cut them. Nothing here waits for the window thread.
+//
+// One connection is kept; a server that goes away leaves the game silent, and the next
+// question tries anew, so a server that comes (back) later is used from the next sound on.
+// It never starts a server and prints nothing.
 #include "platform/KlangGeraet.h"
-#include "platform/PulseSonde.h"
 
-#include <QDeadlineTimer>
+#include <memory>
 
 class TSystemKlang : public TKlangGeraet {
 public:
+    TSystemKlang();
     ~TSystemKlang() override;
+    TSystemKlang(const TSystemKlang&) = delete;
+    TSystemKlang& operator=(const TSystemKlang&) = delete;
+
+    // Waits at most about 100 ms for a new connection's handshake; a server that is slower
+    // is found by a later question.
     bool ausgabeDa() override;
-    // One audio sink on the current default output, for a 16-bit PCM WAVE resource. The
-    // players must be gone before this object.
+    // One stream per play, for a 16-bit PCM WAVE resource.
     std::unique_ptr<TKlangSpieler> spieler(const QString& quelle) override;
 
+    struct TVerbindung; // shared by the players, so none outlives the thread it plays on
+
 private:
-    TPulseSonde FSonde;
-    // Until when the server's answer to the last stream closed may still be on its way.
-    QDeadlineTimer FAntwort;
+    std::shared_ptr<TVerbindung> FVerbindung;
 };

@@ -31,9 +31,10 @@ public:
         }
     }
     // Waits until it has printed "halt".
-    bool bisHalt() {
+    // Until it has said "halt" that many times.
+    bool bisHalt(int mal = 1) {
         const QDeadlineTimer frist(10000);
-        while (!aus.contains(QLatin1String("halt\n"))) {
+        while (aus.count(QLatin1String("halt\n")) < mal) {
             if (frist.hasExpired() || p.state() == QProcess::NotRunning) return false;
             p.waitForReadyRead(50);
             aus += QString::fromLocal8Bit(p.readAllStandardOutput());
@@ -128,12 +129,10 @@ TEST_F(KlangServer, AStopCutsALongSoundAndANewOneReplacesIt) {
     ganz(g[3]);
 }
 
-// Fails: Qt's PulseAudio sink plays only while the game's thread handles events, and the
-// game's plain pauses hold that thread, so a sound started just before one is not heard
-// (a sink on a thread of its own does no better: its start waits for the game's thread).
-// In the game: the drop's "a1" before a clearing, the "pow" of every clearing, the last
-// drop's "a1" before a new deal or a lost level.
-TEST_F(KlangServer, DISABLED_ASoundStartedJustBeforeAPlainPauseIsHeardOnTimeAndWhole) {
+// The game's plain pauses hold its thread: a sound started just before one must still be
+// heard at once and whole. In the game: the drop's "a1" before a clearing, the "pow" of
+// every clearing, the last drop's "a1" before a new deal or a lost level.
+TEST_F(KlangServer, ASoundStartedJustBeforeAPlainPauseIsHeardOnTimeAndWhole) {
     serverMitAufnahme();
     // As the game plays them: "a1" as the piece lands, the pause before the clearing,
     // "pow", the pause after it; "down", the pause before the next deal.
@@ -179,14 +178,8 @@ TEST_F(KlangServer, AServerKilledInTheMiddleLeavesTheProgramSilentAndGoing) {
         ASSERT_TRUE(probe.fertig()) << "the program hangs";
         EXPECT_EQ(probe.code, 0);
         EXPECT_EQ(probe.aus.toStdString(), "halt\nfertig 11 11\n");
-        // Between sounds no stream is open, so nothing is printed. A stream cut off by
-        // the server's end makes Qt's audio sink print one line; nothing else may come.
-        const std::string terminal = probe.fehler.toStdString();
-        if (mitten)
-            EXPECT_TRUE(terminal.empty() || terminal == "\"Stream error: Connection terminated\"\n")
-                << terminal;
-        else
-            EXPECT_EQ(terminal, "") << "nothing on the terminal";
+        // Not even a stream cut off by the server's end prints anything.
+        EXPECT_EQ(probe.fehler.toStdString(), "") << "nothing on the terminal";
         ASSERT_FALSE(g.empty()) << beschrieben;
         EXPECT_EQ(g[0].name, QStringLiteral("joker")) << beschrieben;
     }
@@ -202,6 +195,28 @@ TEST_F(KlangServer, AServerStartedAfterTheProgramIsUsedFromTheNextSound) {
     EXPECT_EQ(probe.code, 0);
     EXPECT_EQ(probe.aus.toStdString(), "halt\nfertig 11 11\n");
     EXPECT_EQ(probe.fehler.toStdString(), "") << "a start without a server prints nothing";
+    const auto g = gehoert();
+    ASSERT_EQ(namen(g), "joker pow") << beschrieben;
+    ganz(g[0]);
+    ganz(g[1]);
+}
+
+// A server that goes and comes back (restarted by the desktop, say) is heard again from
+// the next sound on, without a new start of the program.
+TEST_F(KlangServer, AServerThatComesBackIsUsedAgain) {
+    serverMitAufnahme();
+    TProbe probe(server->spielerUmgebung(),
+                 {"tst!", "halt", "ok!", "halt", "joker!", "+100", "pow!", "+200"});
+    ASSERT_TRUE(probe.bisHalt(1));
+    server->abschiessen();
+    probe.weiter();
+    ASSERT_TRUE(probe.bisHalt(2)) << "the program hangs";
+    serverMitAufnahme();
+    probe.weiter();
+    ASSERT_TRUE(probe.fertig());
+    EXPECT_EQ(probe.code, 0);
+    EXPECT_EQ(probe.aus.toStdString(), "halt\nhalt\nfertig 11 11\n");
+    EXPECT_EQ(probe.fehler.toStdString(), "");
     const auto g = gehoert();
     ASSERT_EQ(namen(g), "joker pow") << beschrieben;
     ganz(g[0]);

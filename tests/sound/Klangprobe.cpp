@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
             aufEingabeWarten();
         } else if (befehl.startsWith('+'))
             takt.warten(befehl.mid(1).toInt());
+        else if (befehl.startsWith('='))
+            takt.schlafen(befehl.mid(1).toInt());
         else if (befehl.endsWith('!'))
             klang.spielen(befehl.chopped(1), true);
         else

@@ -263,10 +263,9 @@ TEST_F(ProgrammKlang, AShortGameIsHeardEventByEventAndMutingSilencesIt) {
     }
 }
 
-// Fails with the sound output of today, for the reason the disabled test of the sound
-// output against a plain pause shows: the drop's "a1" is lost and "pow" is cut to a few
-// milliseconds, heard late.
-TEST_F(ProgrammKlang, DISABLED_ALineClearedIsHeardWhole) {
+// The pauses around a clearing hold the game's thread; the drop's "a1" and the "pow" are
+// heard whole and on time all the same.
+TEST_F(ProgrammKlang, ALineClearedIsHeardWhole) {
     const modell::TPlan plan = modell::planen(4711, 8, true, 5, 1, 1);
     const auto& zuege = plan.level[0].zuege;
     std::size_t n = 0;
@@ -390,11 +389,8 @@ TEST_F(ProgrammKlang, AGameGoesOnSilentWhenTheServerGoesInTheMiddle) {
     s.klicken(QStringLiteral("Form2.OK"));
     ASSERT_TRUE(s.endeAbwarten()) << "the program did not end";
     EXPECT_EQ(s.exitCode(), 0);
-    // What Qt's audio layer prints when its server has gone is all there is.
-    for (const QString& zeile : s.fehlerAusgabe().split('\n', Qt::SkipEmptyParts))
-        EXPECT_TRUE(zeile == QLatin1String("\"Stream error: Connection terminated\"") ||
-                    zeile == QLatin1String("PulseAudioService: pa_context_connect() failed"))
-            << zeile.toStdString();
+    // The server's end leaves nothing on the terminal.
+    EXPECT_EQ(s.fehlerAusgabe().toStdString(), "");
 }
 
 TEST_F(ProgrammKlang, AServerThatComesAfterTheStartIsHeardFromThenOn) {
