@@ -62,22 +62,7 @@ inline QPoint griff(const TForm& f) {
 // the edge or other pieces as can be, so that the board is cut up into small holes.
 inline std::optional<TZug> schlechterZug(const TBrett& b, const std::array<QString, 3>& formen,
                                          const std::array<bool, 3>& wartet) {
-    std::optional<TZug> wahl;
-    std::pair<int, int> wert{1 << 30, 1 << 30};
-    for (int k = 0; k < 3; ++k) {
-        if (!wartet[std::size_t(k)]) continue;
-        const TForm f = form(formen[std::size_t(k)]);
-        for (const QPoint p : b.plaetze(f)) {
-            TBrett probe = b;
-            const std::pair<int, int> w{probe.legen(f, p.x(), p.y()).second,
-                                        b.kontakt(f, p.x(), p.y())};
-            if (w < wert) {
-                wert = w;
-                wahl = TZug{k, p};
-            }
-        }
-    }
-    return wahl;
+    return wertZug(b, formen, wartet, std::less<>());
 }
 
 // Levels from `ab` on, as a run of the program that starts with the colour entries ix plays

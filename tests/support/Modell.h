@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -182,11 +183,13 @@ inline std::optional<TZug> ersterZug(const TBrett& b, const std::array<QString, 
     return std::nullopt;
 }
 
-// The move that clears most lines, then touches most: good enough to win whole games.
-inline std::optional<TZug> guterZug(const TBrett& b, const std::array<QString, 3>& formen,
-                                    const std::array<bool, 3>& wartet) {
-    std::optional<TZug> bester;
-    std::pair<int, int> wert{-1, -1};
+// Of every place of every waiting piece, the one whose (lines cleared, sides touching) is
+// best by `besser`; the first of equals.
+template <class Besser>
+std::optional<TZug> wertZug(const TBrett& b, const std::array<QString, 3>& formen,
+                            const std::array<bool, 3>& wartet, Besser besser) {
+    std::optional<TZug> wahl;
+    std::pair<int, int> wert;
     for (int k = 0; k < 3; ++k) {
         if (!wartet[std::size_t(k)]) continue;
         const TForm f = form(formen[std::size_t(k)]);
@@ -194,13 +197,19 @@ inline std::optional<TZug> guterZug(const TBrett& b, const std::array<QString, 3
             TBrett probe = b;
             const std::pair<int, int> w{probe.legen(f, p.x(), p.y()).second,
                                         b.kontakt(f, p.x(), p.y())};
-            if (w > wert) {
+            if (!wahl || besser(w, wert)) {
                 wert = w;
-                bester = TZug{k, p};
+                wahl = TZug{k, p};
             }
         }
     }
-    return bester;
+    return wahl;
+}
+
+// The move that clears most lines, then touches most: good enough to win whole games.
+inline std::optional<TZug> guterZug(const TBrett& b, const std::array<QString, 3>& formen,
+                                    const std::array<bool, 3>& wartet) {
+    return wertZug(b, formen, wartet, std::greater<>());
 }
 
 } // namespace modell
