@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <cstdio>
+#include <cstdlib>
+
 void plattformWaehlen() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -13,4 +16,30 @@ void plattformWaehlen() {
 
 bool fensterSelbstPlatzierbar() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+namespace {
+void anzeigeMeldung(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
+    if (art != QtFatalMsg) {
+        // What Qt says before it gives up names the display it tried.
+        const QByteArray zeile = qFormatLogMessage(art, kontext, text).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", zeile.constData());
+        return;
+    }
+    // Only the window system fails this early; nothing is open or unsaved yet. Qt's own last
+    // words would advise reinstalling the game, which does not help.
+    std::fputs("Zelvor: Keine Anzeige erreichbar. Das Spiel braucht eine grafische "
+               "Arbeitsfl\u00e4che (X11 oder Wayland).\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+} // namespace
+
+TAnzeigeWache::TAnzeigeWache() {
+    qInstallMessageHandler(anzeigeMeldung);
+}
+
+TAnzeigeWache::~TAnzeigeWache() {
+    qInstallMessageHandler(nullptr);
 }

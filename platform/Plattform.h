@@ -10,3 +10,14 @@ void plattformWaehlen();
 // Whether a window can set its own place on the screen. False on Wayland, where the
 // compositor places windows: moving then needs the desktop's own move.
 bool fensterSelbstPlatzierbar();
+
+// Held while the application is made: when no window system can be reached (no X11 or
+// Wayland display, or one that does not answer), Qt gives up with an abort and tells the
+// player to reinstall. Instead the program says what is missing and ends with code 1.
+class TAnzeigeWache {
+public:
+    TAnzeigeWache();
+    ~TAnzeigeWache();
+    TAnzeigeWache(const TAnzeigeWache&) = delete;
+    TAnzeigeWache& operator=(const TAnzeigeWache&) = delete;
+};

@@ -3,18 +3,21 @@
 #include "platform/DesktopSystem.h"
 #include "platform/Plattform.h"
 #include "platform/QtKlang.h"
-#include "platform/SystemKlang.h"
 #include "platform/Schriften.h"
 #include "platform/Signale.h"
+#include "platform/SystemKlang.h"
 #include "windows/Anwendung.h"
 
 #include <QApplication>
+#include <optional>
 
 int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>& vorDerSchleife,
                   const QString& oeffentlich) {
     TSignalWache wache;
     plattformWaehlen();
+    std::optional<TAnzeigeWache> anzeige(std::in_place);
     QApplication app(argc, argv);
+    anzeige.reset();
     // Between its windows the game has moments with none shown; only its own end ends it.
     app.setQuitOnLastWindowClosed(false);
     schriftenEinrichten();
