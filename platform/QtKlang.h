@@ -2,8 +2,8 @@
 // The sound output of the program: one player per sound resource, made by the machine's
 // audio side (TKlangGeraet) once it has an output.
 //
-// The players are made only when an output exists: without one Qt's audio warns on the
-// terminal for every player made. Until then every play asks again, so an output that
+// The players are made only when an output exists, so a game without one loads nothing.
+// Until then every play asks again, so an output that
 // appears later (a sound server started after the game) is used from the next sound on;
 // one that goes away leaves the game silent and going.
 //
