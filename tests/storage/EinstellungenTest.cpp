@@ -5,8 +5,8 @@
 #include "storage/Einstellungen.h"
 #include "storage/Textdatei.h"
 
-#include "support/QtDruck.h"
 #include "VollePlatte.h"
+#include "support/QtDruck.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -225,15 +225,33 @@ TEST_F(Einstellungsdatei, eineUebergrosseDateiGibtIhreSiebenZeilen) {
     EXPECT_EQ(panel.emerkWert, "12345");
 }
 
-// A line the reading limit cuts through is not applied, nor anything after it, as in a
-// short file.
-TEST_F(Einstellungsdatei, eineZeileUeberDieGrenzeEndetDasLesen) {
-    const QStringList z{Crypt(u"7"), Crypt(u"3"), QString(int(textGrenze), u'5'), Crypt(u"0")};
+// A very long line counts as one line: what follows it still applies.
+TEST_F(Einstellungsdatei, eineSehrLangeDritteZeileLaesstAlleSiebenGelten) {
+    QStringList z;
+    for (const QString& s : Fixturen::gueltigeEinstellungen()) z << Crypt(s);
+    z[2] = Crypt(QStringLiteral("04711") + QString(1 << 20, u'8'));
     ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
     Einstellungen::lesen(doku, panel);
-    EXPECT_EQ(panel.protokoll, (QStringList{"Radio7=1", "Radio3=1"}));
-    EXPECT_EQ(panel.edit1, "99999");
-    EXPECT_TRUE(panel.tonAn);
+    EXPECT_EQ(panel.auswahl(), "734+8");
+    EXPECT_EQ(panel.edit1, "04711");
+    EXPECT_FALSE(panel.tonAn);
+    EXPECT_EQ(panel.emerkWert, "12345");
+}
+
+// Seven lines of a megabyte each: every one is read and applied. A value with more behind
+// it is no longer that value, so the long lines take the fallbacks, and the numbers their
+// first five characters.
+TEST_F(Einstellungsdatei, siebenSehrLangeZeilenGeltenAlle) {
+    QStringList z;
+    for (const char* s : {"7x", "3x", "047118", "0x", "4x", "123458", "1x"}) {
+        const QString wert = QString::fromLatin1(s);
+        z << Crypt(wert.chopped(1) + QString(1 << 20, wert.back()));
+    }
+    ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
+    ASSERT_GT(QFileInfo(doku).size(), 7 << 20);
+    Einstellungen::lesen(doku, panel);
+    EXPECT_EQ(panel.protokoll, (QStringList{"Radio6=1", "Radio1=1", "Edit1=04711", "ton=1",
+                                            "Radio5=1", "emerk=12345", "Radio8=0"}));
 }
 
 TEST_F(Einstellungsdatei, einFehlgeschlagenesSchreibenMeldetSichUndLaesstDieAlteDatei) {
