@@ -1,6 +1,7 @@
 #include "storage/Textdatei.h"
 
 #include "VollePlatte.h"
+#include "support/AlsNutzer.h"
 #include "support/QtDruck.h"
 #include <QDir>
 #include <QFile>
@@ -9,11 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <grp.h>
-#include <optional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -233,29 +230,12 @@ TEST_F(Dateien, einLeserSiehtDieAlteOderDieNeueDateiGanz) {
     EXPECT_EQ(zeilenLesen(p, TOrdnerArt::geteilt), neu);
 }
 
-namespace {
-// Runs was as the user uid in a child process; its answer, or nothing when the child
-// could not become that user.
-std::optional<bool> alsNutzer(uid_t uid, const std::function<bool()>& was) {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(2);
-        ::_exit(was() ? 0 : 1);
-    }
-    int status = 0;
-    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) ||
-        WEXITSTATUS(status) == 2)
-        return std::nullopt;
-    return WEXITSTATUS(status) == 0;
-}
-} // namespace
-
 // In the shared folder (writable by all, no sticky bit) a player replaces the list another
 // player wrote, and that player's list was readable to begin with. With the sticky bit
 // only the owner may replace it: the write fails and the old list stays whole.
 TEST_F(Dateien, einSpielerErsetztDieListeEinesAnderen) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
-    const uid_t anderer = 65534; // nobody
+    const uid_t anderer = nobody;
     const QString p = pfad("liste");
     for (mode_t ordner : {mode_t(0777), mode_t(01777)}) {
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), ordner), 0);
@@ -277,12 +257,17 @@ TEST_F(Dateien, einSpielerErsetztDieListeEinesAnderen) {
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
 
+// Root may write anywhere: the check runs as a plain player.
 TEST_F(Dateien, schreibgeschuetzterOrdner) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("zu"));
     ablegen(pfad("zu/liste"), "alt\r\n");
     ASSERT_EQ(::chmod(QFile::encodeName(pfad("zu")).constData(), 0555), 0);
-    EXPECT_FALSE(zeilenSchreiben(pfad("zu/liste"), {"neu"}, TOrdnerArt::geteilt));
+    const auto geschrieben = ohneRootRechte(
+        [&] { return zeilenSchreiben(pfad("zu/liste"), {"neu"}, TOrdnerArt::geteilt); });
+    ASSERT_TRUE(geschrieben.has_value());
+    EXPECT_FALSE(*geschrieben);
     EXPECT_EQ(inhalt(pfad("zu/liste")), "alt\r\n");
+    EXPECT_EQ(uebrige(pfad("zu")), QStringList{"liste"});
     ::chmod(QFile::encodeName(pfad("zu")).constData(), 0755);
 }
