@@ -211,31 +211,24 @@ TEST_F(Einstellungsdatei, zeilenNachDerSiebtenZaehlenNicht) {
     EXPECT_EQ(panel.auswahl(), "734+8");
 }
 
-// Whatever follows the seven lines, however much: they still count.
+// However long a line, it is one line: a very long third line, or whatever follows the
+// seven lines however much, leaves all seven applied.
 TEST_F(Einstellungsdatei, eineUebergrosseDateiGibtIhreSiebenZeilen) {
-    QStringList z;
-    for (const QString& s : Fixturen::gueltigeEinstellungen()) z << Crypt(s);
-    z << QString(int(textGrenze), u'x') << Crypt(u"6");
-    ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
-    ASSERT_GT(QFileInfo(doku).size(), textGrenze);
-    Einstellungen::lesen(doku, panel);
-    EXPECT_EQ(panel.auswahl(), "734+8");
-    EXPECT_EQ(panel.edit1, "04711");
-    EXPECT_FALSE(panel.tonAn);
-    EXPECT_EQ(panel.emerkWert, "12345");
-}
-
-// A very long line counts as one line: what follows it still applies.
-TEST_F(Einstellungsdatei, eineSehrLangeDritteZeileLaesstAlleSiebenGelten) {
-    QStringList z;
-    for (const QString& s : Fixturen::gueltigeEinstellungen()) z << Crypt(s);
-    z[2] = Crypt(QStringLiteral("04711") + QString(1 << 20, u'8'));
-    ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
-    Einstellungen::lesen(doku, panel);
-    EXPECT_EQ(panel.auswahl(), "734+8");
-    EXPECT_EQ(panel.edit1, "04711");
-    EXPECT_FALSE(panel.tonAn);
-    EXPECT_EQ(panel.emerkWert, "12345");
+    QStringList gueltig;
+    for (const QString& s : Fixturen::gueltigeEinstellungen()) gueltig << Crypt(s);
+    QStringList dritteLang = gueltig;
+    dritteLang[2] = Crypt(QStringLiteral("04711") + QString(1 << 20, u'8'));
+    const QStringList dahinter = gueltig + QStringList{QString(int(textGrenze), u'x'), Crypt(u"6")};
+    for (const QStringList& z : {dritteLang, dahinter}) {
+        ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
+        ASSERT_GT(QFileInfo(doku).size(), textGrenze);
+        TPanelAttrappe p;
+        Einstellungen::lesen(doku, p);
+        EXPECT_EQ(p.auswahl(), "734+8");
+        EXPECT_EQ(p.edit1, "04711");
+        EXPECT_FALSE(p.tonAn);
+        EXPECT_EQ(p.emerkWert, "12345");
+    }
 }
 
 // Seven lines of a megabyte each: every one is read and applied. A value with more behind

@@ -144,28 +144,12 @@ TEST_F(Fenster, dieFrageZeigtIhreEigenenZeiger) {
     EXPECT_TRUE(gefragt);
 }
 
-// Before any other window exists the start-up message already has the program's cursors.
-TEST(Meldung, zuKleinerBildschirmZeigtDieEigenenZeiger) {
-    TTestProgramm t(QRect(0, 0, 1000, 700));
-    ASSERT_FALSE(t.erzeugt);
-    TForm2* f2 = t.anwendung->Form2();
-    bool gezeigt = false;
-    t.umg().zeitleiste.imWarten = [&](const TZeitEintrag& e) {
-        if (e.art != TZeitEintrag::TArt::schleife || gezeigt) return;
-        gezeigt = true;
-        zeigerPruefen(t, f2, {titel, kreuz, grund});
-        QTest::mousePress(f2->aus, Qt::LeftButton);
-        QTest::mouseRelease(f2->aus, Qt::LeftButton);
-    };
-    t.anwendung->zuKleinMelden();
-    EXPECT_TRUE(gezeigt);
-}
-
 enum class TZu { kreuz, enter, escape };
 class Meldung : public ::testing::TestWithParam<TZu> {};
 
 // On 1000 x 700 only the message dialog exists: centred on the screen, without buttons,
-// silent, closed by its close picture, Enter or Escape, and then the start ends.
+// silent, closed by its close picture, Enter or Escape, and then the start ends. Before any
+// other window exists it already shows the program's cursors.
 TEST_P(Meldung, zuKleinerBildschirm) {
     TTestProgramm t(QRect(0, 0, 1000, 700));
     ASSERT_FALSE(t.erzeugt);
@@ -181,6 +165,7 @@ TEST_P(Meldung, zuKleinerBildschirm) {
         EXPECT_EQ(f2->Label1->Caption(),
                   QStringLiteral("Die Bildschirmaufl\u00f6sung ist\r\nleider zu klein f\u00fcr "
                                  "dieses Spiel.\r\nDas Programm wird abgebrochen."));
+        zeigerPruefen(t, f2, {titel, kreuz, grund});
         switch (GetParam()) {
         case TZu::kreuz:
             QTest::mousePress(f2->aus, Qt::LeftButton);
