@@ -159,10 +159,14 @@ std::optional<QStringList> ersteZeilen(const QString& pfad, TOrdnerArt art, qsiz
     qsizetype zeilen = 0, inZeile = 0;
     bool nachCr = false; // a LF right after a CR ends no second line
     char stueck[16 * 1024];
-    while (zeilen < anzahl) {
+    // A file that ends no line for a very long way (a sparse file, a device image) would keep
+    // the start waiting for minutes; past this much it counts as ended.
+    constexpr qsizetype leseGrenze = qsizetype(64) << 20;
+    for (qsizetype gelesen = 0; zeilen < anzahl && gelesen < leseGrenze;) {
         const ssize_t n = lesen(fd.get(), stueck, sizeof stueck);
         if (n < 0) return std::nullopt;
         if (n == 0) break;
+        gelesen += n;
         for (ssize_t i = 0; i < n && zeilen < anzahl; ++i) {
             const char c = stueck[i];
             const bool zweiteHaelfte = nachCr && c == '\n';

@@ -34,8 +34,8 @@ std::optional<QByteArray> dateiLesen(const QString& pfad, TOrdnerArt art);
 std::optional<QStringList> zeilenLesen(const QString& pfad, TOrdnerArt art);
 // The first anzahl lines of a file of any size, each cut to its first laenge bytes. The
 // file is read piece by piece and only as far as those lines go, so neither a long line
-// nor a long file is held in memory. Empty when the file is missing, not a regular file or
-// unreadable.
+// nor a long file is held in memory; what lies beyond the first 64 MiB counts as the file's
+// end. Empty when the file is missing, not a regular file or unreadable.
 std::optional<QStringList> ersteZeilen(const QString& pfad, TOrdnerArt art, qsizetype anzahl,
                                        qsizetype laenge);
 

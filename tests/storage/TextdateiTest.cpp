@@ -129,6 +129,19 @@ TEST_F(Dateien, nachDenErstenZeilenWirdNichtWeitergelesen) {
               (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
 }
 
+TEST_F(Dateien, eineZeileOhneEndeEndetNachVierundsechzigMebibyte) {
+    const QString p = pfad("ohneEnde");
+    ablegen(p, "1\r\n2\r\n");
+    // After two lines a terabyte with no line end: the reader stops at 64 MiB and takes
+    // the cut third line as the last.
+    ASSERT_EQ(::truncate(QFile::encodeName(p).constData(), off_t(1) << 40), 0);
+    const auto z = ersteZeilen(p, TOrdnerArt::eigen, 7, 4);
+    ASSERT_TRUE(z);
+    ASSERT_EQ(z->size(), 3);
+    EXPECT_EQ(z->mid(0, 2), (QStringList{"1", "2"}));
+    EXPECT_EQ(z->at(2), QString(4, QChar(0)));
+}
+
 TEST_F(Dateien, nurGewoehnlicheDateien) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("rohr")).constData(), 0600), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("ordner"));
