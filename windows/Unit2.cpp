@@ -7,7 +7,6 @@
 #include "platform/Malen.h"
 #include "platform/Timer.h"
 #include "platform/Umgebung.h"
-#include "platform/Ziehen.h"
 #include "storage/Crypt.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2Form.h"
@@ -20,9 +19,8 @@ namespace {
 constexpr TColor endeFarbe = 0x006E00AF;
 } // namespace
 
-TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
+TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral("Zelvor"));
     setFixedSize(form2Breite, form2Hoehe);
     const TKontrollen c = bauen(*this, form2Tabelle());
     c.hole(hig, "hig");
@@ -47,16 +45,12 @@ void TForm2::FormCreate() {
                                       "leider zu klein f\u00fcr dieses Spiel.\r\n"
                                       "Das Programm wird abgebrochen."));
     cursorsEintragen(umg.cursors);
-    setCursor(cursorNr(99));
     rct = umg.system->arbeitsbereich();
     abreit = rct.width();
     ahoch = rct.height();
-    hig->Picture.neu(width(), height(), qRgb(0, 0, 0));
-    hig->move(0, 0);
-    hig->geaendert();
+    rahmenAnlegen();
     Label1->move((width() - Label1->width()) / 2, Label1->y());
     makehig(hig, 0x00AC4860, QStringLiteral("HIG"));
-    Label2->setGeometry(0, 0, width(), Label2->height());
     Label2->setColor(0x00AC4860);
     const int gap = (width() - OK->width() - nein->width()) / 3;
     OK->move(gap, OK->y());
@@ -114,20 +108,11 @@ void TForm2::wieder() {
     isan = false;
 }
 
-void TForm2::Label2MouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
-    if (Button == Qt::LeftButton) fensterZiehen(*this, *Label2);
-}
-
-void TForm2::ausMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    aus->move(aus->x() + 1, aus->y() + 1);
-}
-
-void TForm2::ausMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    hoch(aus);
+// The start-up message plays nothing.
+void TForm2::ausLosgelassen() {
     umg.takt.ereignisse();
     umg.takt.schlafen(80);
     if (erlaubt) Form1->sound(QStringLiteral("tst"));
-    Close();
 }
 
 void TForm2::OKClick(QObject*) {
@@ -161,9 +146,7 @@ void TForm2::FormKeyUp(int Key) {
 }
 
 void TForm2::verdrahten() {
-    Label2->OnMouseDown = mausHandler(this, &TForm2::Label2MouseDown);
-    aus->OnMouseDown = mausHandler(this, &TForm2::ausMouseDown);
-    aus->OnMouseUp = mausHandler(this, &TForm2::ausMouseUp);
+    rahmenVerdrahten();
     OK->OnClick = klickHandler(this, &TForm2::OKClick);
     nein->OnClick = klickHandler(this, &TForm2::neinClick);
 }

@@ -4,8 +4,7 @@
 // release of the small picture buttons.
 #include "platform/Bitmap.h"
 #include "platform/Farben.h"
-#include "platform/Form.h"
-#include "windows/Fenster.h"
+#include "windows/Nebenfenster.h"
 
 #include <QRect>
 
@@ -13,17 +12,14 @@ class TFarbButton;
 class TImage;
 class TLabel;
 
-class TForm2 : public TForm, public TFensterBezug {
+class TForm2 : public TNebenfenster {
     Q_OBJECT
 public:
     TForm2(TUmgebung& umgebung, TFenster& fenster);
     ~TForm2() override;
 
-    // ---- Controls, bottom to top (Unit2Form.cpp) ----
-    TImage* hig = nullptr;
+    // ---- Controls, bottom to top (Unit2Form.cpp), besides the frame's ----
     TLabel* Label1 = nullptr; // the message or question
-    TLabel* Label2 = nullptr; // title strip
-    TImage* aus = nullptr;
     TFarbButton* OK = nullptr;
     TFarbButton* nein = nullptr;
 
@@ -44,12 +40,6 @@ public:
     void FormClose() override;
     void FormDestroy();
     void FormKeyUp(int Key) override;
-    void Label2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                         int X, int Y);
-    void ausMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                      int Y);
-    void ausMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                    int Y);
     void OKClick(QObject* Sender);
     void neinClick(QObject* Sender);
 
@@ -62,6 +52,9 @@ public:
     void wieder();
     // The line scrambler of both stored files.
     QString Crypt(const QString& s) const;
+
+protected:
+    void ausLosgelassen() override;
 
 private:
     void verdrahten();

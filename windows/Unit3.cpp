@@ -7,33 +7,25 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "platform/Umgebung.h"
-#include "platform/Ziehen.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3Form.h"
 
-TForm3::TForm3(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
-    setWindowTitle(QStringLiteral("Zelvor"));
+TForm3::TForm3(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
     setFixedSize(form3Breite, form3Hoehe);
     const TKontrollen c = bauen(*this, form3Tabelle());
     c.hole(hig, "hig");
     c.hole(Label2, "Label2");
     c.hole(aus, "aus");
     c.hole(Label1, "Label1");
-    Label2->OnMouseDown = mausHandler(this, &TForm3::Label2MouseDown);
-    aus->OnMouseDown = mausHandler(this, &TForm3::ausMouseDown);
-    aus->OnMouseUp = mausHandler(this, &TForm3::ausMouseUp);
+    rahmenVerdrahten();
     FormCreate();
 }
 
 TForm3::~TForm3() = default;
 
 void TForm3::FormCreate() {
-    setCursor(cursorNr(99));
-    hig->Picture.neu(width(), height(), qRgb(0, 0, 0));
-    hig->move(0, 0);
-    hig->geaendert();
-    Label2->setGeometry(0, 0, width(), Label2->height());
+    rahmenAnlegen();
 }
 
 namespace {
@@ -103,14 +95,9 @@ void TForm3::FormKeyUp(int Key) {
     if (Key == 27) Form1->Close();
 }
 
-void TForm3::Label2MouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
-    if (Button == Qt::LeftButton) fensterZiehen(*this, *Label2);
-}
-
 // A lost level and a complete game click; a won level on the way cheers. Whatever still
 // plays is cut off first.
-void TForm3::ausMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    aus->move(aus->x() + 1, aus->y() + 1);
+void TForm3::ausGedrueckt() {
     Form1->sound();
     umg.takt.ereignisse();
     const int z = hig->Cursor();
@@ -119,11 +106,9 @@ void TForm3::ausMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int,
     if (!Form1->Label7->Visible()) Form1->makelevel();
 }
 
-void TForm3::ausMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    Form2->hoch(aus);
+void TForm3::ausLosgelassen() {
     umg.takt.ereignisse();
     umg.takt.schlafen(100);
-    Close();
 }
 
 void TForm3::mitte(TForm* fm) {

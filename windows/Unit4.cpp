@@ -7,7 +7,6 @@
 #include "platform/RichEdit.h"
 #include "platform/Umgebung.h"
 #include "platform/Zeit.h"
-#include "platform/Ziehen.h"
 #include "storage/Bestzeiten.h"
 #include "storage/Orte.h"
 #include "windows/Unit1.h"
@@ -25,8 +24,7 @@ const QString titel = QStringLiteral("Schnellste Spieler");
 const QString kopf = QStringLiteral("Level  Dauer      Zeitpunkt      Spieler");
 } // namespace
 
-TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
-    setWindowTitle(QStringLiteral("Zelvor"));
+TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
     const TKontrollen c = bauen(*this, form4Tabelle());
     c.hole(hig, "hig");
     c.hole(Label2, "Label2");
@@ -34,9 +32,7 @@ TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFenst
     c.hole(Label1, "Label1");
     c.hole(Panel1, "Panel1");
     c.hole(RichEdit1, "RichEdit1");
-    Label2->OnMouseDown = mausHandler(this, &TForm4::Label2MouseDown);
-    aus->OnMouseDown = mausHandler(this, &TForm4::ausMouseDown);
-    aus->OnMouseUp = mausHandler(this, &TForm4::ausMouseUp);
+    rahmenVerdrahten();
     FormCreate();
 }
 
@@ -51,11 +47,8 @@ QString TForm4::WUserName() const {
 void TForm4::FormCreate() {
     oeff = oeffPfad(umg.system->oeffentlich(), umg.system->eigeneDaten());
     BL = Bestzeiten::laden(oeff);
-    setCursor(cursorNr(99));
     setFixedSize(form4Breite, form4Hoehe);
-    hig->Picture.neu(width(), height(), qRgb(0, 0, 0));
-    hig->move(0, 0);
-    Label2->setGeometry(0, 0, width(), Label2->height());
+    rahmenAnlegen();
     Form2->makehig(hig, clNavy, QStringLiteral("HIG"));
     Label2->setColor(clNavy);
     aus->move(width() - aus->width() - (Label2->height() - aus->height()) / 2,
@@ -142,17 +135,10 @@ void TForm4::FormKeyUp(int Key) {
     Close();
 }
 
-void TForm4::Label2MouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
-    if (Button == Qt::LeftButton) fensterZiehen(*this, *Label2);
-}
-
-void TForm4::ausMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    aus->move(aus->x() + 1, aus->y() + 1);
+void TForm4::ausGedrueckt() {
     Form1->sound(QStringLiteral("tst"));
 }
 
-void TForm4::ausMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    Form2->hoch(aus);
+void TForm4::ausLosgelassen() {
     Form1->nachbest();
-    Close();
 }

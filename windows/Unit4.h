@@ -3,28 +3,23 @@
 // just won in its title, the player's fresh entry in red. It also keeps the list itself:
 // loaded when the window is made, written when it goes.
 #include "platform/Farben.h"
-#include "platform/Form.h"
-#include "windows/Fenster.h"
+#include "windows/Nebenfenster.h"
 
 #include <QFont>
 #include <QStringList>
 
-class TImage;
 class TLabel;
 class TPanel;
 class TRichEdit;
 
-class TForm4 : public TForm, public TFensterBezug {
+class TForm4 : public TNebenfenster {
     Q_OBJECT
 public:
     TForm4(TUmgebung& umgebung, TFenster& fenster);
     // Writes the list.
     ~TForm4() override;
 
-    // ---- Controls, bottom to top (Unit4Form.cpp) ----
-    TImage* hig = nullptr;
-    TLabel* Label2 = nullptr; // title strip
-    TImage* aus = nullptr;
+    // ---- Controls, bottom to top (Unit4Form.cpp), besides the frame's ----
     TLabel* Label1 = nullptr; // result caption
     TPanel* Panel1 = nullptr;
     TRichEdit* RichEdit1 = nullptr;
@@ -41,12 +36,6 @@ public:
     void FormShow() override;
     void FormKeyUp(int Key) override;
     void FormDestroy();
-    void Label2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                         int X, int Y);
-    void ausMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                      int Y);
-    void ausMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                    int Y);
 
     // Writes the ten rows of the chosen mode into RichEdit1 and formats them.
     void schrift();
@@ -55,4 +44,8 @@ public:
     // selection, or of the box's selection when nothing was found.
     int highlight(TRichEdit* RE, const QString& txt, TColor farbe, int fsize, int start, int offs,
                   QFont::Weight gewicht, bool kursiv, bool mal);
+
+protected:
+    void ausGedrueckt() override;
+    void ausLosgelassen() override;
 };

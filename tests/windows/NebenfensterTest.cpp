@@ -1,0 +1,107 @@
+// The frame of the secondary windows, on a window of its own: the title strip drags with the
+// left button only, the close picture sinks on the press and closes on the release, and the
+// window's own steps come in between.
+#include "FensterFixture.h"
+#include "Zeiger.h"
+#include "windows/Beschreibung.h"
+
+namespace {
+
+// clang-format off
+const TKontrolle zeilen[] = {
+    {.Name = "hig", .Art = TKontrollArt::Image, .Width = 300, .Height = 120},
+    {.Name = "Label2", .Art = TKontrollArt::Label, .Width = 300, .Height = 40, .Farbe = clNavy,
+     .AutoSize = false},
+    {.Name = "aus", .Art = TKontrollArt::Image, .Left = 270, .Top = 8, .Bild = "dlgaus",
+     .Transparent = true, .Cursor = 100},
+};
+// clang-format on
+
+// Notes what the window sees of its close picture in its own steps.
+class TProbe : public TNebenfenster {
+public:
+    TProbe(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
+        setFixedSize(300, 120);
+        const TKontrollen c = bauen(*this, zeilen);
+        c.hole(hig, "hig");
+        c.hole(Label2, "Label2");
+        c.hole(aus, "aus");
+        rahmenVerdrahten();
+        rahmenAnlegen();
+    }
+    struct TSchritt {
+        const char* was;
+        QPoint aus;
+        bool sichtbar;
+        std::vector<TZeitEintrag> pausen;
+    };
+    std::vector<TSchritt> schritte;
+
+protected:
+    void ausGedrueckt() override { notieren("gedrueckt"); }
+    void ausLosgelassen() override { notieren("losgelassen"); }
+
+private:
+    void notieren(const char* was) {
+        schritte.push_back({was, aus->pos(), isVisible(), umg.zeitleiste.eintraege});
+        umg.zeitleiste.eintraege.clear();
+    }
+};
+
+class Nebenfenster : public Fenster {
+protected:
+    TProbe probe{t.umg(), t.anwendung->fenster};
+    void SetUp() override {
+        probe.show();
+        t.umg().zeitleiste.eintraege.clear();
+    }
+};
+
+TEST_F(Nebenfenster, derGrundUndDerTitelFuellenDasFenster) {
+    EXPECT_EQ(probe.hig->geometry(), QRect(0, 0, 300, 120));
+    EXPECT_EQ(probe.hig->Picture.Bild.size(), QSize(300, 120));
+    EXPECT_EQ(probe.Label2->geometry(), QRect(0, 0, 300, 40));
+    EXPECT_EQ(probe.windowTitle(), QStringLiteral("Zelvor"));
+    EXPECT_TRUE(gleicherZeiger(probe.cursor(), t.umg().cursors.cursor(99)));
+}
+
+// Sunk by a pixel for the window's press step; back, with the wait of a picture button,
+// for its release step; closed after it.
+TEST_F(Nebenfenster, dasKreuzSinktKommtZurueckUndSchliesst) {
+    const QPoint wo(12, 12);
+    QTest::mousePress(probe.aus, Qt::LeftButton, {}, wo);
+    ASSERT_EQ(probe.schritte.size(), 1u);
+    EXPECT_STREQ(probe.schritte[0].was, "gedrueckt");
+    EXPECT_EQ(probe.schritte[0].aus, QPoint(271, 9));
+    EXPECT_TRUE(probe.schritte[0].pausen.empty());
+    EXPECT_TRUE(probe.isVisible());
+    QTest::mouseRelease(probe.aus, Qt::LeftButton, {}, wo);
+    ASSERT_EQ(probe.schritte.size(), 2u);
+    const TProbe::TSchritt& los = probe.schritte[1];
+    EXPECT_STREQ(los.was, "losgelassen");
+    EXPECT_EQ(los.aus, QPoint(270, 8));
+    EXPECT_TRUE(los.sichtbar);
+    using A = TZeitEintrag::TArt;
+    EXPECT_EQ(los.pausen,
+              (std::vector<TZeitEintrag>{{A::ereignisse, 0, {}}, {A::schlafen, 120, {}}}));
+    EXPECT_FALSE(probe.isVisible());
+    EXPECT_TRUE(klang->gespielt().isEmpty());
+}
+
+// Only the left button drags, and the window follows the pointer by as much as it moved.
+TEST_F(Nebenfenster, derTitelZiehtMitDerLinkenTaste) {
+    const QPoint vorher = probe.pos();
+    const QPoint griff(100, 20), weiter = griff + QPoint(-40, 25);
+    QCursor::setPos(probe.mapToGlobal(griff));
+    QTest::mousePress(probe.Label2, Qt::RightButton, {}, griff);
+    QTest::mouseMove(probe.Label2, weiter);
+    QTest::mouseRelease(probe.Label2, Qt::RightButton, {}, weiter);
+    EXPECT_EQ(probe.pos(), vorher);
+    QTest::mousePress(probe.Label2, Qt::LeftButton, {}, griff);
+    QTest::mouseMove(probe.Label2, weiter);
+    QTest::mouseRelease(probe.Label2, Qt::LeftButton, {}, weiter);
+    EXPECT_EQ(probe.pos(), vorher + QPoint(-40, 25));
+    EXPECT_TRUE(probe.schritte.empty());
+}
+
+} // namespace
