@@ -11,9 +11,7 @@
 namespace {
 
 // Pure white is the see-through colour of the composed picture, so nothing drawn on the
-// face may be lighter than this.
-constexpr TColor fastWeiss = 0x00FFFFF0;
-
+// face may be lighter than fastWeiss.
 TColor gekappt(TColor c) {
     return c > fastWeiss ? fastWeiss : c;
 }
@@ -82,7 +80,7 @@ TFarbButton::TFarbButton(QWidget* AOwner) : TGraphicControl(AOwner) {
     resize(75, 25);
     FFontC = FFontColor; // a button disabled before its first paint gets it back too
     FAlign = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP;
-    makefarbe(0x00FF9999);
+    makefarbe(flieder);
 }
 
 TFarbButton::~TFarbButton() = default;
@@ -265,7 +263,7 @@ void TFarbButton::SetEnabled(bool Value) {
         Foffs = 0;
         ifnotenabled();
         FFontColor = clBlack;
-        FFontS = 0x00DDDDDD;
+        FFontS = lichtgrau;
     }
 }
 

@@ -85,8 +85,8 @@ private:
     TColor FFontC = 0;
     TColor FFontS = clBlack;
     TColor FSchatten = clBlack;
-    TColor Fcol = 0x0031B2FF;
-    TColor FFontColor = 0x00FFFFF0;
+    TColor Fcol = orange;
+    TColor FFontColor = fastWeiss;
     bool FAccel = true;
     bool FDoppel = true;
     bool FVerlauf = true;

@@ -1,10 +1,9 @@
 #pragma once
-// Colours as the game stores them: $00BBGGRR, red in the low byte.
+// Colours as the game stores them, taken apart and handed to Qt.
+#include "platform/Farbtafel.h"
+
 #include <QColor>
 #include <QRgb>
-#include <cstdint>
-
-using TColor = std::uint32_t;
 
 constexpr int rot(TColor c) {
     return int(c & 0xFF);
@@ -18,11 +17,6 @@ constexpr int blau(TColor c) {
 constexpr TColor farbeRGB(int r, int g, int b) {
     return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
 }
-
-constexpr TColor clBlack = 0x00000000;
-constexpr TColor clWhite = 0x00FFFFFF;
-constexpr TColor clNavy = 0x00800000;
-constexpr TColor clRed = 0x000000FF;
 
 inline QRgb alsQRgb(TColor c) {
     return qRgb(rot(c), gruen(c), blau(c));

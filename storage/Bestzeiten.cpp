@@ -92,8 +92,9 @@ std::optional<TEintragErgebnis> eintrag(QStringList& BL, int& ak, int level, boo
         BL[i] =
             z + QStringLiteral("  ") + datumZeit(jetzt) + QStringLiteral("  ") + spielerFeld(name);
         ak = i;
-        return TEintragErgebnis{true, neuerEintrag};
+        // The result caption in pale blue when the time entered the list, light red if not.
+        return TEintragErgebnis{true, blasslila};
     }
-    return TEintragErgebnis{false, keinEintrag};
+    return TEintragErgebnis{false, hellrot};
 }
 } // namespace Bestzeiten

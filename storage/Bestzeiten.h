@@ -1,6 +1,7 @@
 #pragma once
 // The best-times list "zelvor_.blt": for each mode and level the fastest time, with the
 // moment it was set and the player. In memory BL holds the 20 plain entry lines.
+#include "platform/Farbtafel.h"
 #include "platform/Uhr.h"
 
 #include <QString>
@@ -12,9 +13,6 @@ namespace Bestzeiten {
 constexpr int plaetze = 20;
 // ak while the last level ended with "Nichts geht mehr".
 constexpr int verloren = 2147483647;
-// Colours ($00BBGGRR) of the best-times window's result caption.
-constexpr std::uint32_t neuerEintrag = 0x00FFCECE; // pale blue: the time entered the list
-constexpr std::uint32_t keinEintrag = 0x009090FF;  // light red: it did not
 
 // "00:00:00  00.00.0000 00:00  " and 25 hyphens.
 QString leererPlatz();
@@ -45,7 +43,7 @@ QStringList dateiZeilen(const QStringList& BL);
 
 struct TEintragErgebnis {
     bool gespeichert = false;
-    std::uint32_t farbe = keinEintrag; // for the result caption
+    TColor farbe = hellrot; // for the result caption
 };
 // Offers the time tdtm of the level just won at the moment jetzt. A faster time, or any
 // time in an empty slot, replaces the entry and sets ak to its slot. Nothing at all when

@@ -77,8 +77,6 @@ TForm1::~TForm1() {
 }
 
 namespace {
-constexpr TColor blassblau = 0x00FFE6E6;
-constexpr TColor startFarbe = 0x00CE8880;
 
 int rechts(const QWidget* w) {
     return w->x() + w->width();
@@ -112,7 +110,7 @@ void TForm1::FormCreate() {
     setziel(false);
     sterne.Transparent = true;
     Edit1->setColor(blassblau);
-    start->setfarbe(startFarbe);
+    start->setfarbe(startblau);
 
     hig->Picture.neu(CW, CH, qRgb(0, 0, 0));
     hig->move(0, 0);

@@ -114,10 +114,8 @@ public:
     void standard();
 
     // ---- Piece pictures (Unit1Steine.cpp) ----
-    static constexpr std::array<TColor, 6> f1{0x000000FF, 0x0000D800, 0x00EE0060,
+    static constexpr std::array<TColor, 6> f1{clRed,      0x0000D800, 0x00EE0060,
                                               0x030099FF, 0x0000DDDD, 0x00E000E0};
-    static constexpr TColor einfarbigeFarbe = 0x00FF99BB;
-    static constexpr TColor markierGrau = 0x00CFCFCF;
     void makeEins(teile* img, art a, TColor f);
     void faerben(TColor Farbe, bool n);
     void laden(TBitmap& bp, int lv);

@@ -10,12 +10,6 @@
 
 #include <QPainter>
 
-namespace {
-constexpr TColor grundFarbe = 0x00AC4860;
-constexpr TColor rahmenFarbe = 0x00FFA0CC;
-constexpr TColor pktFarbe = 0x00FFE6E6;
-} // namespace
-
 bool TForm1::einzel(teile* img, int X, int Y) {
     return ::einzel(gitter, img->zw, img->w, img->s, X, Y);
 }
@@ -48,8 +42,8 @@ void TForm1::makefeld(int z) {
     feld->Picture.neu(z * zellGroesse, z * zellGroesse, qRgb(0, 0, 0));
     anfang();
     // A fresh background: the frames of an earlier board size go with it.
-    Form2->makehig(hig, grundFarbe, QStringLiteral("HIG"));
-    Label1->setColor(grundFarbe);
+    Form2->makehig(hig, violett, QStringLiteral("HIG"));
+    Label1->setColor(violett);
     m3 = 21;
     feld->move((hoehe - feld->width()) / 2,
                (height() - Label1->height() - feld->height()) / 2 + Label1->height());
@@ -60,7 +54,7 @@ void TForm1::makefeld(int z) {
 
 // A two-pixel frame just outside img, drawn on the background.
 void TForm1::rahmen(TImage* img) {
-    rahmenMalen(hig->Picture.Bild, img->geometry().adjusted(-2, -2, 2, 2), 2, alsQRgb(rahmenFarbe));
+    rahmenMalen(hig->Picture.Bild, img->geometry().adjusted(-2, -2, 2, 2), 2, alsQRgb(hellviolett));
     hig->geaendert();
 }
 
@@ -81,7 +75,7 @@ void TForm1::zusatz() {
         QPainter p(&hig->Picture.Bild);
         p.fillRect(QRect(Edit1->x() - 2, Edit1->y(), 2, Edit1->height()),
                    alsQColor(Edit1->Color()));
-        p.fillRect(QRect(pkt->x() - 2, pkt->y(), 2, pkt->height()), alsQColor(pktFarbe));
+        p.fillRect(QRect(pkt->x() - 2, pkt->y(), 2, pkt->height()), alsQColor(blassblau));
     }
     hig->geaendert();
 }

@@ -5,11 +5,6 @@ namespace {
 using A = TKontrollArt;
 using L = TLabel::TAusrichtung;
 using V = TLabel::TLage;
-constexpr TColor violett = 0x00AC4860;
-constexpr TColor gelb = 0x0000FFFF;
-constexpr TColor blassblau = 0x00FFE6E6;
-constexpr TColor knopfWeiss = 0x00FFFFFE;
-constexpr TColor orange = 0x0031B2FF;
 constexpr auto oP = TRadioColor::trcOrange;
 
 // clang-format off
@@ -23,7 +18,7 @@ const TKontrolle tabelle[] = {
     {.Name = "min", .Art = A::Image, .Left = 967, .Top = 7, .Bild = "min", .Transparent = true,
      .Cursor = 100, .Hinweis = "Minimieren"},
     {.Name = "Label2", .Art = A::Label, .Left = -1, .Top = 12, .Transparent = true,
-     .Text = "QMZ-Software", .Schrift = "AriL", .Pixel = 13, .Schriftfarbe = 0x00FFCECE,
+     .Text = "QMZ-Software", .Schrift = "AriL", .Pixel = 13, .Schriftfarbe = blasslila,
      .Cursor = 99},
     {.Name = "feld", .Art = A::Image, .Left = 78, .Top = 118, .Width = 384, .Height = 384},
     {.Name = "Image1", .Art = A::Image, .Left = 5, .Top = 5, .Bild = "image1", .Cursor = 99},
@@ -34,7 +29,7 @@ const TKontrolle tabelle[] = {
     {.Name = "Radio3", .Art = A::Radio, .Left = 861, .Top = 95, .Cursor = 100, .Tag = 10,
      .Gruppe = 1, .Sperre = true, .Punkt = oP},
     {.Name = "LabelR1", .Art = A::Label, .Left = 873, .Top = 52, .Transparent = true,
-     .Text = " 8x8", .Schrift = "AriL", .Pixel = 15, .Schriftfarbe = gelb, .Cursor = 100},
+     .Text = " 8x8", .Schrift = "AriL", .Pixel = 15, .Schriftfarbe = clYellow, .Cursor = 100},
     {.Name = "LabelR2", .Art = A::Label, .Left = 873, .Top = 72, .Transparent = true,
      .Text = " 9x9", .Schrift = "AriL", .Pixel = 15, .Schriftfarbe = clWhite, .Cursor = 100},
     {.Name = "LabelR3", .Art = A::Label, .Left = 873, .Top = 92, .Transparent = true,
@@ -54,7 +49,7 @@ const TKontrolle tabelle[] = {
     {.Name = "Radio6", .Art = A::Radio, .Left = 861, .Top = 125, .Cursor = 100, .Tag = 20,
      .Gruppe = 2, .Sperre = true, .Checked = true, .Punkt = oP},
     {.Name = "LabelR6", .Art = A::Label, .Left = 873, .Top = 122, .Transparent = true,
-     .Text = " einfarbige Steine", .Schrift = "AriL", .Pixel = 15, .Schriftfarbe = gelb,
+     .Text = " einfarbige Steine", .Schrift = "AriL", .Pixel = 15, .Schriftfarbe = clYellow,
      .Cursor = 100},
     {.Name = "Radio7", .Art = A::Radio, .Left = 861, .Top = 145, .Cursor = 100, .Tag = 21,
      .Gruppe = 2, .Sperre = true, .Punkt = oP},
@@ -74,7 +69,7 @@ const TKontrolle tabelle[] = {
     {.Name = "laut", .Art = A::Image, .Left = 942, .Top = 7, .Bild = "laut", .Transparent = true,
      .Cursor = 100, .Hinweis = "Ger\u00e4usche ein/aus"},
     {.Name = "LabelR4", .Art = A::Label, .Left = 873, .Top = 197, .Transparent = true,
-     .Text = " leichter", .Schrift = "AriL", .Pixel = 15, .Schriftfarbe = gelb, .Cursor = 100},
+     .Text = " leichter", .Schrift = "AriL", .Pixel = 15, .Schriftfarbe = clYellow, .Cursor = 100},
     {.Name = "Radio4", .Art = A::Radio, .Left = 861, .Top = 200, .Cursor = 100, .Tag = 51,
      .Gruppe = 3, .Sperre = true, .Checked = true, .Punkt = oP},
     {.Name = "LabelR5", .Art = A::Label, .Left = 873, .Top = 177, .Transparent = true,
@@ -91,13 +86,13 @@ const TKontrolle tabelle[] = {
     {.Name = "fbz", .Art = A::Image, .Left = -1, .Top = 351, .Bild = "fbz", .Cursor = 100},
     {.Name = "wiederholen", .Art = A::FarbButton, .Left = 876, .Top = 264, .Width = 124,
      .Height = 32, .Text = "Wiederholen", .Schrift = "Arial", .Pixel = 13, .Fett = true,
-     .Schriftfarbe = knopfWeiss, .Farbe = 0x00808040, .Cursor = 100, .Sichtbar = false,
+     .Schriftfarbe = knopfWeiss, .Farbe = petrol, .Cursor = 100, .Sichtbar = false,
      .Rahmen = orange},
     {.Name = "Image2", .Art = A::Image, .Left = 906, .Top = 46, .Bild = "image2",
      .Transparent = true, .Sichtbar = false},
     {.Name = "start", .Art = A::FarbButton, .Left = 915, .Top = 55, .Width = 89, .Height = 30,
      .Text = "Start", .Schrift = "Arial", .Pixel = 16, .Fett = true, .Schriftfarbe = knopfWeiss,
-     .Farbe = 0x00CE8880, .Cursor = 100, .Rahmen = orange},
+     .Farbe = startblau, .Cursor = 100, .Rahmen = orange},
     {.Name = "LabelR8", .Art = A::Label, .Left = 873, .Top = 232, .Transparent = true,
      .Text = " Levelzahl (5)", .Schrift = "AriL", .Pixel = 15, .Schriftfarbe = clWhite,
      .Cursor = 100},

@@ -8,11 +8,6 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
-namespace {
-constexpr TColor endeFarbe = 0x006E00AF;
-constexpr TColor abbruchKnopf = 0x00FF8080;
-} // namespace
-
 bool TForm1::abbrechen(bool b) {
     Timer2->setInterval(0);
     Form2->OK->show();
@@ -31,10 +26,12 @@ bool TForm1::abbrechen(bool b) {
     return true;
 }
 
+// Crimson asks whether to end the program, navy whether to abandon the game: the dialog
+// tells its two questions apart by that colour alone.
 void TForm1::teil(bool au) {
-    f2l2(au ? endeFarbe : clNavy);
+    f2l2(au ? karmin : clNavy);
     const QString w = au ? QStringLiteral("beendet") : QStringLiteral("abgebrochen");
-    Form2->OK->setfarbe(au ? endeFarbe : abbruchKnopf);
+    Form2->OK->setfarbe(au ? karmin : hellblau);
     if (au) Form2->vonaus = true;
     Form2->nein->setfarbe(Form2->OK->Colour());
     TLabel* l = Form2->Label1;

@@ -15,13 +15,8 @@
 
 #include <QPainter>
 
-namespace {
-constexpr TColor nullFarbe = 0x00FB3B6B;
-constexpr TColor zahlFarbe = 0x00800000;
-} // namespace
-
 void TForm1::setnull() {
-    pkt->setFontColor(punkte == 0 ? nullFarbe : clBlack);
+    pkt->setFontColor(punkte == 0 ? leuchtviolett : clBlack);
     pkt->setCaption(QString::number(punkte));
 }
 
@@ -37,7 +32,7 @@ void TForm1::levelZahl(TImage* img, int n) {
         f.setPixelSize(16);
         f.setBold(true);
         p.setFont(f);
-        p.setPen(alsQColor(zahlFarbe));
+        p.setPen(alsQColor(clNavy));
         p.drawText(o, 12 + QFontMetrics(f).ascent(), QString::number(n));
     }
     img->geaendert();

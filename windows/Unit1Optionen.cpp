@@ -9,7 +9,6 @@
 #include "windows/Unit1.h"
 
 namespace {
-constexpr TColor gelbFarbe = 0x0000FFFF;
 
 // The settings file reads and writes the panel through the window's own controls.
 class TFensterEinstellungen : public TEinstellungsZiel {
@@ -82,7 +81,7 @@ void TForm1::drei() {
 }
 
 void TForm1::drei_frb(TRadio* r, TLabel* l) {
-    l->setFontColor(r->Checked() ? gelbFarbe : clWhite);
+    l->setFontColor(r->Checked() ? clYellow : clWhite);
     r->setCursorNr(r->Checked() ? 99 : 100);
     l->setCursorNr(r->Cursor());
 }
@@ -91,7 +90,7 @@ void TForm1::Radio8Change(QObject*) {
     sound(QStringLiteral("tst"));
     const bool zehn = Radio8->Checked();
     levelmax = zehn ? 10 : 5;
-    LabelR8->setFontColor(zehn ? gelbFarbe : clWhite);
+    LabelR8->setFontColor(zehn ? clYellow : clWhite);
     LabelR8->setCaption(zehn ? QStringLiteral(" Levelzahl (10)")
                              : QStringLiteral(" Levelzahl (5)"));
 }
@@ -143,21 +142,12 @@ void TForm1::fbzMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, i
     medt();
 }
 
-namespace {
-constexpr TColor hellgrau = 0x00EFEBEC;
-constexpr TColor hellviolett = 0x00FFA0CC;
-constexpr TColor blassblau = 0x00FFE6E6;
-constexpr TColor lila = 0x00FFC0C0;
-constexpr TColor startFarbe = 0x00CE8880;
-constexpr TColor neuFarbe = 0x008F99DE;
-} // namespace
-
 // Between the levels of one game the panel stays locked: only the start of a game, its
 // stop by the player, or its end at level 1 opens or closes it.
 void TForm1::makeenable(bool b, bool n) {
     if (!b) {
         start->setschrift(QStringLiteral("Neu"));
-        start->setfarbe(neuFarbe);
+        start->setfarbe(altrosa);
         Label4->setFontColor(hellviolett);
         Edit1->setColor(lila);
         makeenable_frb(Radio1, LabelR1);
@@ -170,11 +160,11 @@ void TForm1::makeenable(bool b, bool n) {
         makeenable_frb(Radio8, LabelR8);
     } else {
         start->setschrift(QStringLiteral("Start"));
-        start->setfarbe(startFarbe);
+        start->setfarbe(startblau);
         if (level == 1 || n) {
             Label4->setFontColor(clWhite);
             Edit1->setColor(blassblau);
-            LabelR8->setFontColor(Radio8->Checked() ? gelbFarbe : clWhite);
+            LabelR8->setFontColor(Radio8->Checked() ? clYellow : clWhite);
         }
         LabelR8->setCursorNr(100);
     }

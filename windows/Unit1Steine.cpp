@@ -11,7 +11,7 @@ void TForm1::laden(TBitmap& bp, int lv) {
 void TForm1::faerben(TColor Farbe, bool n) {
     int lv = level;
     if (lv > 5) lv -= 5;
-    if (n && einfarbig()) Farbe = einfarbigeFarbe;
+    if (n && einfarbig()) Farbe = lavendel;
     TBitmap b;
     laden(b, lv);
     const unsigned r = Farbe & 0xFF, g = (Farbe >> 8) & 0xFF, bl = (Farbe >> 16) & 0xFF;
@@ -52,7 +52,7 @@ bool TForm1::isweiss(teile* img, int X, int Y) {
 }
 
 void TForm1::markieren(teile* img) {
-    faerben(markierGrau, false);
+    faerben(blassgrau, false);
     img->setCursorNr(99);
     for (int x = 0; x < img->w; ++x)
         for (int y = 0; y < img->s; ++y)

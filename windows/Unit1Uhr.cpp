@@ -11,13 +11,6 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
-namespace {
-constexpr TColor titelFarbe = 0x00AC4860;
-constexpr TColor titelGrau = 0x00B08080;
-constexpr TColor silber = 0x00C0C0C0;
-constexpr TColor statusFarbe = 0x00FFCECE;
-} // namespace
-
 QString TForm1::Lzeit() {
     return ::Lzeit(umg.uhr.Now(), tdt, level, tdtm);
 }
@@ -45,16 +38,16 @@ void TForm1::nachpause() {
 void TForm1::myDeActivate() {
     Timer2->setInterval(0);
     leucht(true);
-    Label1->setFontColor(silber);
-    Label2->setFontColor(silber);
-    Label1->setColor(titelGrau);
+    Label1->setFontColor(clSilver);
+    Label2->setFontColor(clSilver);
+    Label1->setColor(graublau);
     Image3->show();
 }
 
 void TForm1::myActivate() {
     Form2->wieder();
-    Label1->setColor(titelFarbe);
-    Label2->setFontColor(statusFarbe);
+    Label1->setColor(violett);
+    Label2->setFontColor(blasslila);
     Label1->setFontColor(clWhite);
     Image3->hide();
     nachpause();

@@ -14,11 +14,6 @@
 
 #include <QPainter>
 
-namespace {
-// The title colour of the question whether to end the program.
-constexpr TColor endeFarbe = 0x006E00AF;
-} // namespace
-
 TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(form2Breite, form2Hoehe);
@@ -50,8 +45,8 @@ void TForm2::FormCreate() {
     ahoch = rct.height();
     rahmenAnlegen();
     Label1->move((width() - Label1->width()) / 2, Label1->y());
-    makehig(hig, 0x00AC4860, QStringLiteral("HIG"));
-    Label2->setColor(0x00AC4860);
+    makehig(hig, violett, QStringLiteral("HIG"));
+    Label2->setColor(violett);
     const int gap = (width() - OK->width() - nein->width()) / 3;
     OK->move(gap, OK->y());
     nein->move(OK->x() + OK->width() + gap, nein->y());
@@ -86,9 +81,10 @@ QString TForm2::Crypt(const QString& s) const {
     return ::Crypt(s);
 }
 
+// A crimson title is the question whether to end the program.
 void TForm2::FormShow() {
     mresult = 0;
-    vonaus = Label2->Color() == endeFarbe;
+    vonaus = Label2->Color() == karmin;
     if (erlaubt) {
         Form4->Close();
         Form1->best->hide();
@@ -119,7 +115,7 @@ void TForm2::OKClick(QObject*) {
     mresult = 1;
     Close();
     Form4->ak = -1;
-    if (Label2->Color() != endeFarbe) {
+    if (Label2->Color() != karmin) {
         Form1->sound(QStringLiteral("endex"));
         return;
     }

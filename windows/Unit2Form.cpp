@@ -3,9 +3,6 @@
 
 namespace {
 using A = TKontrollArt;
-constexpr TColor knopfBlau = 0x00FF8080;
-constexpr TColor orange = 0x0031B2FF;
-constexpr TColor knopfWeiss = 0x00FFFFFE;
 
 // clang-format off
 const TKontrolle tabelle[] = {
@@ -13,16 +10,16 @@ const TKontrolle tabelle[] = {
     {.Name = "Label1", .Art = A::Label, .Left = -1, .Top = 80, .Transparent = true,
      .Schrift = "Arial", .Pixel = 21, .Schriftfarbe = clWhite},
     {.Name = "Label2", .Art = A::Label, .Width = 364, .Height = 40, .Text = "       Zelvor",
-     .Schrift = "Arial", .Pixel = 16, .Fett = true, .Schriftfarbe = clWhite, .Farbe = 0x00AC4860,
+     .Schrift = "Arial", .Pixel = 16, .Fett = true, .Schriftfarbe = clWhite, .Farbe = violett,
      .Cursor = 99, .Lage = TLabel::TLage::mitte, .AutoSize = false},
     {.Name = "aus", .Art = A::Image, .Left = 331, .Top = 8, .Bild = "dlgaus", .Transparent = true,
      .Cursor = 100},
     {.Name = "OK", .Art = A::FarbButton, .Left = 54, .Top = 171, .Width = 100, .Height = 30,
      .Text = "Ja", .Schrift = "Arial", .Pixel = 16, .Fett = true, .Schriftfarbe = knopfWeiss,
-     .Farbe = knopfBlau, .Cursor = 100, .Sichtbar = false, .Rahmen = orange},
+     .Farbe = hellblau, .Cursor = 100, .Sichtbar = false, .Rahmen = orange},
     {.Name = "nein", .Art = A::FarbButton, .Left = 208, .Top = 171, .Width = 100, .Height = 30,
      .Text = "Nein", .Schrift = "Arial", .Pixel = 16, .Fett = true, .Schriftfarbe = knopfWeiss,
-     .Farbe = knopfBlau, .Cursor = 100, .Sichtbar = false, .Rahmen = orange},
+     .Farbe = hellblau, .Cursor = 100, .Sichtbar = false, .Rahmen = orange},
 };
 // clang-format on
 } // namespace

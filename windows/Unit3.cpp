@@ -28,20 +28,13 @@ void TForm3::FormCreate() {
     rahmenAnlegen();
 }
 
-namespace {
-constexpr TColor verlorenFarbe = 0x00200080;
-constexpr TColor geschafftFarbe = 0x00800040;
-constexpr TColor schwerFarbe = 0x00008000;
-constexpr TColor leichtFarbe = 0x00999900;
-} // namespace
-
 // The look follows how the level ended: lost, won, or the whole game complete.
 void TForm3::FormShow() {
     Form1->Timer2->setInterval(0);
     Form1->best->hide();
     Label2->setCaption(QStringLiteral("     Zelvor "));
     Form1->durch = false;
-    TColor titel = verlorenFarbe, schrift = clWhite;
+    TColor titel = dunkelrot, schrift = clWhite;
     QString kachel = QStringLiteral("HIGR");
     int zeiger = 98;
     if (Form1->fertig && Form1->levelmax < Form1->level) {
@@ -50,11 +43,11 @@ void TForm3::FormShow() {
         Form1->stern->raise();
         schrift = clBlack;
         const bool schwer = Form1->Radio5->Checked();
-        titel = schwer ? schwerFarbe : leichtFarbe;
+        titel = schwer ? clGreen : blaugruen;
         kachel = schwer ? QStringLiteral("HIGB") : QStringLiteral("HIGG");
     } else if (Form1->fertig) {
         zeiger = 99;
-        titel = geschafftFarbe;
+        titel = dunkelviolett;
         kachel = QStringLiteral("HIG");
     }
     hig->setCursorNr(zeiger);

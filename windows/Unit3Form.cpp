@@ -8,7 +8,7 @@ using A = TKontrollArt;
 const TKontrolle tabelle[] = {
     {.Name = "hig", .Art = A::Image, .Width = 341, .Height = 140},
     {.Name = "Label2", .Art = A::Label, .Width = 341, .Height = 40, .Schrift = "AriL",
-     .Pixel = 16, .Fett = true, .Schriftfarbe = clWhite, .Farbe = 0x00800040,
+     .Pixel = 16, .Fett = true, .Schriftfarbe = clWhite, .Farbe = dunkelviolett,
      .Lage = TLabel::TLage::mitte, .AutoSize = false},
     {.Name = "aus", .Art = A::Image, .Left = 303, .Top = 8, .Bild = "dlgaus", .Transparent = true,
      .Cursor = 100},

@@ -15,10 +15,6 @@
 #include "windows/Unit4Form.h"
 
 namespace {
-constexpr TColor titelFarbe = clNavy;
-constexpr TColor modusFarbe = 0x00808080;
-constexpr TColor kopfFarbe = 0x00AC4860;
-constexpr TColor neuFarbe = 0x000000FF;
 const QString nbsp = QStringLiteral("\u00a0");
 const QString titel = QStringLiteral("Schnellste Spieler");
 const QString kopf = QStringLiteral("Level  Dauer      Zeitpunkt      Spieler");
@@ -103,14 +99,14 @@ void TForm4::schrift() {
         RichEdit1->setSelection(p, 0);
         RichEdit1->setParagraphCentered(true);
     }
-    const int p1 = highlight(RichEdit1, titel, titelFarbe, 14, 0, 0, QFont::Bold, false, true);
-    highlight(RichEdit1, modus, modusFarbe, 10, p1, 0, QFont::Normal, false, true);
-    const int p2 = highlight(RichEdit1, kopf, kopfFarbe, 12, 0, 0, QFont::Normal, true, true);
+    const int p1 = highlight(RichEdit1, titel, clNavy, 14, 0, 0, QFont::Bold, false, true);
+    highlight(RichEdit1, modus, clGray, 10, p1, 0, QFont::Normal, false, true);
+    const int p2 = highlight(RichEdit1, kopf, violett, 12, 0, 0, QFont::Normal, true, true);
     // The spacer lines shrink to thin gaps.
-    highlight(RichEdit1, nbsp, kopfFarbe, 3, 0, 0, QFont::Normal, false, false);
+    highlight(RichEdit1, nbsp, violett, 3, 0, 0, QFont::Normal, false, false);
     // An entry of the other mode is not in the box: nothing is found, nothing marked.
     if (ak >= 0 && ak < Bestzeiten::verloren && ak < BL.size())
-        highlight(RichEdit1, BL[ak], neuFarbe, 12, p2, 4, QFont::Normal, false, true);
+        highlight(RichEdit1, BL[ak], clRed, 12, p2, 4, QFont::Normal, false, true);
 }
 
 int TForm4::highlight(TRichEdit* RE, const QString& txt, TColor farbe, int fsize, int start,

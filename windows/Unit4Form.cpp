@@ -13,13 +13,13 @@ const TKontrolle tabelle[] = {
     {.Name = "aus", .Art = A::Image, .Left = 618, .Top = 7, .Bild = "dlgaus", .Transparent = true,
      .Cursor = 100},
     {.Name = "Label1", .Art = A::Label, .Left = -1, .Top = 12, .Transparent = true,
-     .Schrift = "AriL", .Pixel = 13, .Fett = true, .Schriftfarbe = 0x00FFCECE},
+     .Schrift = "AriL", .Pixel = 13, .Fett = true, .Schriftfarbe = blasslila},
     {.Name = "Panel1", .Art = A::Panel, .Left = 25, .Top = 65, .Width = 600, .Height = 265,
      .Aktiv = false},
     // Courier New's metric twin: every character as wide as the next, so the rows keep
     // their columns.
     {.Name = "RichEdit1", .Art = A::RichEdit, .In = "Panel1", .Width = 600, .Height = 265,
-     .Schrift = "Liberation Mono", .Pixel = 16, .Schriftfarbe = clBlack, .Farbe = 0x00FFD7D7},
+     .Schrift = "Liberation Mono", .Pixel = 16, .Schriftfarbe = clBlack, .Farbe = blasslavendel},
 };
 // clang-format on
 } // namespace
