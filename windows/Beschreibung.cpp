@@ -96,16 +96,23 @@ QWidget* machen(const TKontrolle& k, QWidget* eltern) {
     return nullptr;
 }
 
+[[noreturn]] void unpassend(const char* name) {
+    std::fprintf(stderr, "Zelvor: control %s is not of its member's kind\n", name);
+    std::abort();
+}
+
+// The names follow the compiler's spelling of a member pointer; a compiler that spells it
+// otherwise stops the build here.
+struct TProbe {
+    int* Label2;
+};
+static_assert(gliedDetail::TName<&TProbe::Label2>::text == "Label2");
+
 } // namespace
 
 QWidget* TKontrollen::finde(const QString& name) const {
     const auto it = FListe.find(name);
     return it == FListe.end() ? nullptr : it->second;
-}
-
-void TKontrollen::fehlt(const char* name) {
-    std::fprintf(stderr, "Zelvor: control %s is missing from its window\n", name);
-    std::abort();
 }
 
 TKontrollen bauen(TForm& form, std::span<const TKontrolle> tabelle) {
@@ -116,7 +123,8 @@ TKontrollen bauen(TForm& form, std::span<const TKontrolle> tabelle) {
         QWidget* eltern = k.In ? c.finde(QString::fromLatin1(k.In)) : &form;
         if (!eltern) eltern = &form;
         QWidget* w = machen(k, eltern);
-        w->setObjectName(QString::fromLatin1(k.Name));
+        w->setObjectName(QString::fromLatin1(k.Glied.Name));
+        if (k.Glied.Setzen && !k.Glied.Setzen(form, w)) unpassend(k.Glied.Name);
         // A negative left is placed by the window itself, once it knows the text's width.
         w->move(std::max(k.Left, 0), k.Top);
         if (k.Width > 0 && k.Height > 0) w->resize(k.Width, k.Height);
@@ -127,7 +135,7 @@ TKontrollen bauen(TForm& form, std::span<const TKontrolle> tabelle) {
     // Last, so that a disabled panel covers what was put into it.
     for (const TKontrolle& k : tabelle) {
         if (k.Aktiv) continue;
-        QWidget* w = c.finde(QString::fromLatin1(k.Name));
+        QWidget* w = c.finde(QString::fromLatin1(k.Glied.Name));
         if (auto* g = qobject_cast<TGraphicControl*>(w))
             g->SetEnabled(false);
         else if (auto* p = qobject_cast<TPanel*>(w))

@@ -1,25 +1,78 @@
 #pragma once
 // A window's controls as one table, bottom to top, the way a form description lists them:
-// kind, place, size, font, colours, cursor, picture, visibility and enabled state. One
-// builder makes the controls from it; a test compares a built window with its rows.
+// the member that keeps the control, kind, place, size, font, colours, cursor, picture,
+// visibility and enabled state. One builder makes the controls from it and puts each into
+// its member; a test compares a built window with its rows.
 #include "controls/Radio.h"
 #include "platform/Farben.h"
 #include "platform/Label.h"
 
 #include <QString>
+#include <array>
 #include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 
 class QWidget;
 class TForm;
 
+// The member of its window that keeps a control, and the control's name, which is the
+// member's own: a row writes glied<&TForm2::aus>, and the control is called "aus".
+struct TGlied {
+    const char* Name = nullptr;
+    // Puts the built control into its member; false when it is not of the member's kind.
+    // A window of another class is left alone. None: a control no member keeps.
+    bool (*Setzen)(TForm& form, QWidget* w) = nullptr;
+};
+
+namespace gliedDetail {
+// The compiler spells its template arguments out in the function's name, the member pointer
+// as &TForm2::aus: GCC "... [with auto Glied = &TForm2::aus; ...]", Clang "... [Glied =
+// &TForm2::aus]". The member's name is what follows the last "::".
+template <auto Glied> constexpr std::string_view schreibweise() {
+    return __PRETTY_FUNCTION__;
+}
+constexpr std::string_view name(std::string_view s) {
+    constexpr std::string_view vor = "Glied = &";
+    s = s.substr(s.find(vor) + vor.size());
+    s = s.substr(0, s.find_first_of(";]"));
+    return s.substr(s.rfind("::") + 2);
+}
+// The name with its closing zero, for Qt's object names.
+template <auto Glied> struct TName {
+    static constexpr std::string_view text = name(schreibweise<Glied>());
+    static constexpr std::array<char, text.size() + 1> zeichen = [] {
+        std::array<char, text.size() + 1> z{};
+        for (std::size_t i = 0; i < text.size(); ++i) z[i] = text[i];
+        return z;
+    }();
+};
+
+template <class> struct TZeiger;
+template <class F, class K> struct TZeiger<K * F::*> {
+    using Fenster = F;
+    using Kontrolle = K;
+};
+template <auto Glied> bool setzen(TForm& form, QWidget* w) {
+    using Z = TZeiger<decltype(Glied)>;
+    auto* f = dynamic_cast<typename Z::Fenster*>(&form);
+    if (!f) return true;
+    auto* k = dynamic_cast<typename Z::Kontrolle*>(w);
+    f->*Glied = k;
+    return k != nullptr;
+}
+} // namespace gliedDetail
+
+template <auto Glied> constexpr const char* gliedName = gliedDetail::TName<Glied>::zeichen.data();
+template <auto Glied> constexpr TGlied glied{gliedName<Glied>, &gliedDetail::setzen<Glied>};
+
 enum class TKontrollArt { Image, Label, Edit, Panel, RichEdit, FarbButton, Radio };
 
 struct TKontrolle {
-    const char* Name;
+    TGlied Glied;
     TKontrollArt Art;
-    // The panel the control lies in; none: the window itself.
+    // The panel the control lies in, by its name (gliedName); none: the window itself.
     const char* In = nullptr;
     int Left = 0, Top = 0;
     // 0: the control takes the size of its picture or its text.
@@ -64,18 +117,13 @@ class TKontrollen {
 public:
     void eintragen(const QString& name, QWidget* w) { FListe[name] = w; }
     QWidget* finde(const QString& name) const;
-    // The control of that name as what it is; stops the program when the table and the
-    // window disagree, since that is a fault of the program, not of the player's data.
-    template <class T> void hole(T*& ziel, const char* name) const {
-        ziel = dynamic_cast<T*>(finde(QString::fromLatin1(name)));
-        if (!ziel) fehlt(name);
-    }
 
 private:
-    [[noreturn]] static void fehlt(const char* name);
     std::map<QString, QWidget*> FListe;
 };
 
-// Makes the controls of the table on the window, in order, and names each after its row.
-// While it runs the window counts as being loaded: controls report no changes.
+// Makes the controls of the table on the window, in order, names each after its row and puts
+// it into its member. Stops the program when a row's kind and its member disagree, since that
+// is a fault of the program, not of the player's data. While it runs the window counts as
+// being loaded: controls report no changes.
 TKontrollen bauen(TForm& form, std::span<const TKontrolle> tabelle);

@@ -17,13 +17,7 @@
 TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(form2Breite, form2Hoehe);
-    const TKontrollen c = bauen(*this, form2Tabelle());
-    c.hole(hig, "hig");
-    c.hole(Label1, "Label1");
-    c.hole(Label2, "Label2");
-    c.hole(aus, "aus");
-    c.hole(OK, "OK");
-    c.hole(nein, "nein");
+    bauen(*this, form2Tabelle());
     verdrahten();
     FormCreate();
     // First in the centre of the screen; a question is centred on the main window instead.

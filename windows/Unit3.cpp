@@ -13,11 +13,7 @@
 
 TForm3::TForm3(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
     setFixedSize(form3Breite, form3Hoehe);
-    const TKontrollen c = bauen(*this, form3Tabelle());
-    c.hole(hig, "hig");
-    c.hole(Label2, "Label2");
-    c.hole(aus, "aus");
-    c.hole(Label1, "Label1");
+    bauen(*this, form3Tabelle());
     rahmenVerdrahten();
     FormCreate();
 }

@@ -21,13 +21,7 @@ const QString kopf = QStringLiteral("Level  Dauer      Zeitpunkt      Spieler");
 } // namespace
 
 TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
-    const TKontrollen c = bauen(*this, form4Tabelle());
-    c.hole(hig, "hig");
-    c.hole(Label2, "Label2");
-    c.hole(aus, "aus");
-    c.hole(Label1, "Label1");
-    c.hole(Panel1, "Panel1");
-    c.hole(RichEdit1, "RichEdit1");
+    bauen(*this, form4Tabelle());
     rahmenVerdrahten();
     FormCreate();
 }

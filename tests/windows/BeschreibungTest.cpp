@@ -44,7 +44,7 @@ void schriftPruefen(const TKontrolle& k, const QFont& f) {
 }
 
 void pruefen(const TKontrolle& k, QWidget* w) {
-    SCOPED_TRACE(k.Name);
+    SCOPED_TRACE(k.Glied.Name);
     if (k.Left >= 0) {
         EXPECT_EQ(w->pos(), QPoint(k.Left, k.Top));
     }
@@ -153,9 +153,9 @@ TEST_P(Beschreibung, jedesControlWieSeineZeileInSeinerReihenfolge) {
     const TKontrollen c = bauen(form, tabelle);
     std::map<QWidget*, std::vector<QString>> stapel; // rows in order, by parent
     for (const TKontrolle& k : tabelle) {
-        QWidget* w = c.finde(QString::fromLatin1(k.Name));
-        ASSERT_TRUE(w) << k.Name;
-        EXPECT_EQ(w->objectName(), QString::fromLatin1(k.Name));
+        QWidget* w = c.finde(QString::fromLatin1(k.Glied.Name));
+        ASSERT_TRUE(w) << k.Glied.Name;
+        EXPECT_EQ(w->objectName(), QString::fromLatin1(k.Glied.Name));
         EXPECT_EQ(w->parentWidget(), k.In ? c.finde(QString::fromLatin1(k.In)) : &form);
         pruefen(k, w);
         stapel[w->parentWidget()].push_back(w->objectName());
@@ -183,8 +183,8 @@ TEST(Beschreibung, beimBauenMeldetKeinRadioEineAenderung) {
     TForm form(t.umg);
     int meldungen = 0;
     const TKontrolle zeilen[] = {
-        {.Name = "a", .Art = TKontrollArt::Radio, .Gruppe = 1, .Checked = true},
-        {.Name = "b", .Art = TKontrollArt::Radio, .Gruppe = 1, .Checked = true},
+        {.Glied = {"a"}, .Art = TKontrollArt::Radio, .Gruppe = 1, .Checked = true},
+        {.Glied = {"b"}, .Art = TKontrollArt::Radio, .Gruppe = 1, .Checked = true},
     };
     const TKontrollen c = bauen(form, zeilen);
     auto* a = qobject_cast<TRadio*>(c.finde("a"));
@@ -194,6 +194,48 @@ TEST(Beschreibung, beimBauenMeldetKeinRadioEineAenderung) {
     EXPECT_TRUE(b->Checked());
     a->setcheck(true);
     EXPECT_EQ(meldungen, 1);
+}
+
+class TZweiGlieder : public TForm {
+public:
+    using TForm::TForm;
+    TImage* bild = nullptr;
+    TLabel* text = nullptr;
+};
+const TKontrolle zweiZeilen[] = {
+    {.Glied = glied<&TZweiGlieder::bild>, .Art = TKontrollArt::Image},
+    {.Glied = glied<&TZweiGlieder::text>, .Art = TKontrollArt::Label, .Text = "x"},
+};
+
+// Each row's control goes into the member it names, and takes the member's name; a window of
+// another class gets the controls but no member of it is touched.
+TEST(Beschreibung, jedeZeileSetztIhrGliedUndTraegtSeinenNamen) {
+    TTestUmgebung t;
+    TZweiGlieder f(t.umg);
+    const TKontrollen c = bauen(f, zweiZeilen);
+    ASSERT_TRUE(f.bild);
+    ASSERT_TRUE(f.text);
+    EXPECT_EQ(f.bild, c.finde(QStringLiteral("bild")));
+    EXPECT_EQ(f.text, c.finde(QStringLiteral("text")));
+    EXPECT_EQ(f.bild->objectName(), QStringLiteral("bild"));
+    EXPECT_EQ(f.text->Caption(), QStringLiteral("x"));
+    EXPECT_EQ(f.text->parentWidget(), &f);
+    TForm fremd(t.umg);
+    const TKontrollen d = bauen(fremd, zweiZeilen);
+    EXPECT_TRUE(qobject_cast<TLabel*>(d.finde(QStringLiteral("text"))));
+}
+
+// A row whose kind its member cannot hold is a fault of the program: it stops at once and
+// names the control.
+TEST(Beschreibung, eineZeileAndererArtAlsIhrGliedHaeltAn) {
+    const TKontrolle falsch[] = {{.Glied = glied<&TZweiGlieder::bild>, .Art = TKontrollArt::Label}};
+    EXPECT_DEATH(
+        {
+            TTestUmgebung t;
+            TZweiGlieder f(t.umg);
+            bauen(f, falsch);
+        },
+        "control bild is not of its member's kind");
 }
 
 } // namespace

@@ -7,12 +7,14 @@
 
 namespace {
 
+using A = TKontrollArt;
+using N = TNebenfenster;
 // clang-format off
 const TKontrolle zeilen[] = {
-    {.Name = "hig", .Art = TKontrollArt::Image, .Width = 300, .Height = 120},
-    {.Name = "Label2", .Art = TKontrollArt::Label, .Width = 300, .Height = 40, .Farbe = clNavy,
+    {.Glied = glied<&N::hig>, .Art = A::Image, .Width = 300, .Height = 120},
+    {.Glied = glied<&N::Label2>, .Art = A::Label, .Width = 300, .Height = 40, .Farbe = clNavy,
      .AutoSize = false},
-    {.Name = "aus", .Art = TKontrollArt::Image, .Left = 270, .Top = 8, .Bild = "dlgaus",
+    {.Glied = glied<&N::aus>, .Art = A::Image, .Left = 270, .Top = 8, .Bild = "dlgaus",
      .Transparent = true, .Cursor = 100},
 };
 // clang-format on
@@ -22,10 +24,7 @@ class TProbe : public TNebenfenster {
 public:
     TProbe(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
         setFixedSize(300, 120);
-        const TKontrollen c = bauen(*this, zeilen);
-        c.hole(hig, "hig");
-        c.hole(Label2, "Label2");
-        c.hole(aus, "aus");
+        bauen(*this, zeilen);
         rahmenVerdrahten();
         rahmenAnlegen();
     }
