@@ -8,9 +8,14 @@
 #include <QWidget>
 #include <QWindow>
 
-inline void taste(QWidget* fenster, Qt::Key k) {
-    // Not QTest::qWaitForWindowActive: it counts a dialog as active while its main window is.
-    (void)QTest::qWaitFor(
+// Whether fenster has the input focus, or gets it within a second.
+// Not QTest::qWaitForWindowActive: it counts a dialog as active while its main window is.
+inline bool hatFokus(QWidget* fenster) {
+    return QTest::qWaitFor(
         [fenster] { return QGuiApplication::focusWindow() == fenster->windowHandle(); }, 1000);
+}
+
+inline void taste(QWidget* fenster, Qt::Key k) {
+    (void)hatFokus(fenster);
     if (QWindow* w = QGuiApplication::focusWindow()) QTest::keyClick(w, k);
 }

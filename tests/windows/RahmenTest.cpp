@@ -141,7 +141,7 @@ class EscUeberall : public Fenster, public ::testing::WithParamInterface<const c
 
 TEST_P(EscUeberall, escSchliesstDasHauptfenster) {
     einfahren();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f1));
+    ASSERT_TRUE(hatFokus(f1));
     rausTakten();
     const std::string wo = GetParam();
     if (wo == "Label") {

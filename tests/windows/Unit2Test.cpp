@@ -51,6 +51,8 @@ TEST_P(Antwort, mresultKlangUndMarke) {
     EXPECT_TRUE(f1->isVisible());
     EXPECT_FALSE(t.umg().Terminated);
     EXPECT_FALSE(f1->alles->isVisible());
+    // Also where no window manager hands the focus back.
+    EXPECT_TRUE(hatFokus(f1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, Antwort,

@@ -390,6 +390,8 @@ TEST_P(Schliessen, undDasHauptfensterIstWieVorher) {
     klicken(f1->best);
     ASSERT_TRUE(drin);
     zuPruefen(f.wiederholen);
+    // Also where no window manager hands the focus back.
+    EXPECT_TRUE(hatFokus(f1));
     EXPECT_EQ(f1->best->pos(), QPoint(917, 7));
     EXPECT_EQ(f4->aus->pos(), QPoint(618, 7));
     EXPECT_EQ(f1->Timer2->Interval(), 1000);
