@@ -175,17 +175,28 @@ TEST_F(Fenster, escImEinfahrenHaeltAnUndFaehrtVonDortHinaus) {
 }
 
 // A second close while the window closes changes nothing: "AUS" whole, then one slide out.
+enum class TWie { esc, ausBild, desktop };
 struct TZweites {
     const char* was;
     bool imAus; // while "AUS" plays, else at the first step of the slide out
-    std::function<void(Fenster&, TForm1*)> schliessen;
+    TWie wie;
 };
 void PrintTo(const TZweites& z, std::ostream* os) {
     *os << z.was;
 }
 class ZweitesSchliessen : public Fenster, public ::testing::WithParamInterface<TZweites> {
 protected:
-    void zweites() { GetParam().schliessen(*this, f1); }
+    void zweites() {
+        switch (GetParam().wie) {
+        case TWie::esc: taste(f1, Qt::Key_Escape); break;
+        case TWie::ausBild: klicken(f1->aus); break;
+        case TWie::desktop:
+            desktopSchliesst(f1);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(hatFenster(f1));
+            break;
+        }
+    }
 };
 
 TEST_P(ZweitesSchliessen, aendertNichts) {
@@ -228,26 +239,13 @@ TEST_P(ZweitesSchliessen, aendertNichts) {
     EXPECT_EQ(f1->aus->pos(), QPoint(992, 7));
 }
 
-const auto mitEsc = [](Fenster&, TForm1* f1) { taste(f1, Qt::Key_Escape); };
-const auto mitAus = [](Fenster& f, TForm1* f1) {
-    const QPoint wo = f1->aus->rect().center();
-    QTest::mousePress(f1->aus, Qt::LeftButton, {}, wo);
-    QTest::mouseRelease(f1->aus, Qt::LeftButton, {}, wo);
-    (void)f;
-};
-const auto vomDesktop = [](Fenster&, TForm1* f1) {
-    desktopSchliesst(f1);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(hatFenster(f1));
-};
-
 INSTANTIATE_TEST_SUITE_P(Wege, ZweitesSchliessen,
-                         ::testing::Values(TZweites{"escImAus", true, mitEsc},
-                                           TZweites{"escImHinausfahren", false, mitEsc},
-                                           TZweites{"ausImAus", true, mitAus},
-                                           TZweites{"ausImHinausfahren", false, mitAus},
-                                           TZweites{"desktopImAus", true, vomDesktop},
-                                           TZweites{"desktopImHinausfahren", false, vomDesktop}),
+                         ::testing::Values(TZweites{"escImAus", true, TWie::esc},
+                                           TZweites{"escImHinausfahren", false, TWie::esc},
+                                           TZweites{"ausImAus", true, TWie::ausBild},
+                                           TZweites{"ausImHinausfahren", false, TWie::ausBild},
+                                           TZweites{"desktopImAus", true, TWie::desktop},
+                                           TZweites{"desktopImHinausfahren", false, TWie::desktop}),
                          [](const auto& info) { return std::string(info.param.was); });
 
 // The window manager's close asks after its event, never inside it: a second close of the
