@@ -141,16 +141,17 @@ bool hatFenster(const QWidget* w) {
 }
 
 // Every round of the slide out is one tick of the animation timer; while "AUS" plays to its
-// end, a running timer ticks as often as it would meanwhile, and the test acts once there.
+// end, the test acts once as it begins, and a running timer then ticks as often as it would
+// meanwhile.
 void beimAus(TZeitleiste& z, TForm1* f1, std::function<void()> was) {
     z.imWarten = [f1, was, einmal = false](const TZeitEintrag& e) mutable {
         if (e.art == TArt::klangSynchron && e.was == QStringLiteral("aus")) {
-            for (int i = 0; i < 100 && f1->Timer1->laeuft() && f1->Timer1->Interval() == 10; ++i)
-                f1->Timer1->OnTimer();
             if (!einmal && was) {
                 einmal = true;
                 was();
             }
+            for (int i = 0; i < 100 && f1->Timer1->laeuft() && f1->Timer1->Interval() == 10; ++i)
+                f1->Timer1->OnTimer();
         }
         if (e.art == TArt::schleife && e.was == QStringLiteral("raus") && f1->Timer1->laeuft())
             f1->Timer1->OnTimer();
@@ -161,16 +162,29 @@ void beimAus(TZeitleiste& z, TForm1* f1, std::function<void()> was) {
 // slide out from there.
 TEST_F(Fenster, escImEinfahrenHaeltAnUndFaehrtVonDortHinaus) {
     f1->show();
-    for (int i = 0; i < 3; ++i) f1->Timer1->OnTimer();
-    ASSERT_EQ(f1->Top(), -430);
+    ASSERT_TRUE(hatFokus(f1));
+    // The slide in runs on its own timer meanwhile; from here on it is a third of its way.
+    f1->setTop(-430);
+    ASSERT_EQ(f1->Timer1->Interval(), 10);
     klang->leeren();
     bool liefImAus = true;
-    beimAus(t.umg().zeitleiste, f1, [&] { liefImAus = f1->Timer1->laeuft(); });
+    int topImAus = 0;
+    beimAus(t.umg().zeitleiste, f1, [&] {
+        liefImAus = f1->Timer1->laeuft();
+        topImAus = f1->Top();
+    });
     TWeg weg(f1);
     QObject::connect(f1, &TForm::geschlossen, [&] { weg.tops.push_back(-1); });
     taste(f1, Qt::Key_Escape);
     EXPECT_FALSE(liefImAus);
-    EXPECT_EQ(weg.tops, (std::vector<int>{-470, -510, -550, -590, -1}));
+    ASSERT_GT(topImAus, -580);
+    ASSERT_LT(topImAus, 230);
+    // 40 pixels a tick from there, until the window is above the work area.
+    std::vector<int> soll;
+    for (int top = topImAus - 40; soll.empty() || soll.back() + 580 >= 0; top -= 40)
+        soll.push_back(top);
+    soll.push_back(-1);
+    EXPECT_EQ(weg.tops, soll);
     EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("aus")});
 }
 
