@@ -277,7 +277,7 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
     EXPECT_EQ(f4->ak, 0);
     EXPECT_TRUE(f4->BL[0].startsWith(QStringLiteral("00:00:00  ")));
     EXPECT_TRUE(f4->BL[0].contains(QStringLiteral("spieler ")));
-    EXPECT_EQ(f4->Label1->FontColor(), blasslila);
+    EXPECT_EQ(f4->Label1->FontColor(), TColor(0x00FFCECE)); // pale blue
 }
 
 // Every level after a won one begins with a whole set: two drops leave one piece waiting

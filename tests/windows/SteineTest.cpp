@@ -72,7 +72,7 @@ TEST_F(Spiel, faerbenToentDieBlockgruppeDesLevels) {
         {false, 1, 0x030099FF, true, 1, 0x000099FF}, // orange carries a stray high byte
         {true, 1, 0x000000FF, true, 1, 0x00FF99BB},
         {true, 1, 0x000000FF, false, 1, 0x000000FF},
-        {true, 1, blassgrau, false, 1, 0x00CFCFCF},
+        {true, 1, 0x00CFCFCF, false, 1, 0x00CFCFCF},
         {false, 5, 0x00FEFEFE, true, 5, 0x00FEFEFE},
         {false, 6, 0x00FEFEFE, true, 1, 0x00FEFEFE},
         {false, 7, 0x00FEFEFE, true, 2, 0x00FEFEFE},
