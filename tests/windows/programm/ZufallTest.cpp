@@ -92,7 +92,7 @@ template <class T, class G> const T& gewichtet(std::mt19937& z, const T* von, co
 
 // Whether the program still runs; also notices an end nobody has waited for yet.
 bool laeuft(TFernspieler& s) {
-    return !s.endeAbwarten(1);
+    return !s.endeAbwarten(10);
 }
 
 QString saatText(std::uint32_t saat) {
@@ -213,9 +213,14 @@ public:
     // One step: a random action at the window that shows, then a pause.
     void schritt() {
         zustand = S.zustand();
-        const TAktion a = gewichtet(Z, std::begin(aktionen), std::end(aktionen), [](const auto& p) {
-                              return p.second;
-                          }).first;
+        // The window manager's close comes more often while a secondary window shows, where
+        // it meets a close or a question under way, and seldom on the idle program, which it
+        // simply ends.
+        const bool offen = !offeneDialoge().empty();
+        const TAktion a =
+            gewichtet(Z, std::begin(aktionen), std::end(aktionen), [offen](const auto& p) {
+                return p.first != TAktion::wmSchliessen ? p.second : offen ? 12 : 2;
+            }).first;
         ++anzahl[a];
         switch (a) {
         case TAktion::klick: klick(); break;
@@ -286,13 +291,18 @@ private:
         return punktIn(da[std::size_t(zahl(0, int(da.size()) - 1))]);
     }
 
+    std::vector<QString> offeneDialoge() const {
+        std::vector<QString> offen;
+        for (const auto& [f, z] : dialogZiele)
+            if (zustand["fenster"][f]["sichtbar"].toBool()) offen.push_back(f);
+        return offen;
+    }
+
     // Where the hand goes: mostly into the secondary window that shows, else into the main
     // window, now and then anywhere on the screen.
     QPoint ziel() {
         if (mal(2)) return punktIn(bildschirm);
-        std::vector<QString> offen;
-        for (const auto& [f, z] : dialogZiele)
-            if (zustand["fenster"][f]["sichtbar"].toBool()) offen.push_back(f);
+        const std::vector<QString> offen = offeneDialoge();
         if (!offen.empty()) ++dialoge;
         if (!offen.empty() && mal(75)) {
             const QString f = offen[std::size_t(zahl(0, int(offen.size()) - 1))];
@@ -300,6 +310,11 @@ private:
             const TZiel& g = gewichtet(Z, t.data(), t.data() + t.size(),
                                        [](const TZiel& z) { return z.gewicht; });
             const QRect r = rechteck(*g.name ? f + '.' + QLatin1String(g.name) : f);
+            if (!r.isEmpty()) return punktIn(r);
+        }
+        // An idle program is mostly given a game, so that a close asks first.
+        if (!zustand["lauf"].toBool() && mal(20)) {
+            const QRect r = rechteck(QStringLiteral("start"));
             if (!r.isEmpty()) return punktIn(r);
         }
         if (mal(25))
@@ -357,9 +372,9 @@ private:
     // To whatever window has the focus, as the X server delivers keys.
     void taste() {
         const int r = zahl(1, 100);
-        const QString k = r <= 30   ? QStringLiteral("Escape")
-                          : r <= 50 ? QStringLiteral("Return")
-                          : r <= 85 ? QString::number(zahl(0, 9))
+        const QString k = r <= 20   ? QStringLiteral("Escape")
+                          : r <= 40 ? QStringLiteral("Return")
+                          : r <= 88 ? QString::number(zahl(0, 9))
                                     : QStringLiteral("alt+F4");
         L.merken(QStringLiteral("key ") + k);
         S.xdotool({QStringLiteral("key"), k});
@@ -448,27 +463,29 @@ private:
 QString pruefen(Zufallslauf& L, TFernspieler& s, TXFenster& xf) {
     const QDeadlineTimer frist(antwortMs);
     bool geholt = false;
-    QString zuletzt = QStringLiteral("no main window");
+    QString zuletzt;
     for (;;) {
         if (!laeuft(s)) return {};
-        if (const std::optional<TXFenster::TFenster> h = L.haupt(xf, s)) {
-            if (h->sichtbar) {
-                if (xf.antwortet(h->id, int(std::max<qint64>(frist.remainingTime(), 1000))))
-                    return {};
-                zuletzt = QStringLiteral("the main window does not answer");
-            } else if (h->minimiert && !geholt) {
-                L.merken(QStringLiteral("restore the minimised main window"));
-                xf.aktivieren(h->id);
-                geholt = true;
-            } else {
-                zuletzt = QStringLiteral("the main window is not mapped");
-            }
+        const std::optional<TXFenster::TFenster> h = L.haupt(xf, s);
+        if (!h) {
+            zuletzt = QStringLiteral("no main window");
+        } else if (h->sichtbar) {
+            // Asked again and again: a window that goes with its program's end meanwhile
+            // answers no more.
+            if (xf.antwortet(h->id, 1000)) return {};
+            zuletzt = QStringLiteral("the main window does not answer");
+        } else if (h->minimiert && !geholt) {
+            L.merken(QStringLiteral("restore the minimised main window"));
+            xf.aktivieren(h->id);
+            geholt = true;
+        } else {
+            zuletzt = QStringLiteral("the main window is not mapped");
         }
         if (frist.hasExpired())
             return QStringLiteral("the program runs, but for %1 s: %2")
                 .arg(antwortMs / 1000)
                 .arg(zuletzt);
-        QThread::msleep(50);
+        s.endeAbwarten(50);
     }
 }
 
