@@ -127,9 +127,9 @@ void dateienPruefen(const TFernspieler& s) {
 class Zufallslauf : public ::testing::Test {
 public:
     void SetUp() override {
-        for (const char* p : {"Xvfb", "xdotool", "openbox"})
+        for (const char* p : {"Xvfb", "xdotool", "openbox", "xprop"})
             if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty())
-                GTEST_SKIP() << p << " is missing: apt-get install xvfb xdotool openbox";
+                GTEST_SKIP() << p << " is missing: apt-get install xvfb xdotool openbox x11-utils";
         const QByteArray gegeben = qgetenv("ZELVOR_ZUFALL_SAAT");
         saat = gegeben.isEmpty() ? std::random_device()() : gegeben.toUInt();
         if (const int s = qEnvironmentVariableIntValue("ZELVOR_ZUFALL_SEKUNDEN"); s > 0)
