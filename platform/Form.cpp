@@ -52,19 +52,16 @@ void TForm::closeEvent(QCloseEvent* e) {
 
 bool TForm::schliessen() {
     bool darf = true;
-    const int vorher = FZu;
     const bool fragte = FFragt;
     FFragt = true;
     FormCloseQuery(darf);
     FFragt = fragte;
     if (!darf) return false;
-    // The answer to the question was the close itself, which has run to its end.
-    if (FZu != vorher) return true;
     FSchliesst = true;
     FormClose();
+    // A close inside the question has already hidden the window and told so.
     const bool offen = isVisible();
     hide();
-    ++FZu;
     FSchliesst = false;
     if (offen) emit geschlossen();
     return true;

@@ -60,8 +60,6 @@ private:
     // The close is asking FormCloseQuery, or running FormClose.
     bool FFragt = false;
     bool FSchliesst = false;
-    // Closes run to their end so far.
-    int FZu = 0;
     // A close request of the desktop waits to be handled outside its event.
     bool FAngefragt = false;
     QPointer<QWidget> FUeber;

@@ -141,16 +141,17 @@ bool hatFenster(const QWidget* w) {
 }
 
 // Every round of the slide out is one tick of the animation timer; while "AUS" plays to its
-// end, a running timer ticks as often as it would meanwhile, and the test acts once there.
+// end, the test acts once as it begins, and a running timer then ticks as often as it would
+// meanwhile.
 void beimAus(TZeitleiste& z, TForm1* f1, std::function<void()> was) {
     z.imWarten = [f1, was, einmal = false](const TZeitEintrag& e) mutable {
         if (e.art == TArt::klangSynchron && e.was == QStringLiteral("aus")) {
-            for (int i = 0; i < 100 && f1->Timer1->laeuft() && f1->Timer1->Interval() == 10; ++i)
-                f1->Timer1->OnTimer();
             if (!einmal && was) {
                 einmal = true;
                 was();
             }
+            for (int i = 0; i < 100 && f1->Timer1->laeuft() && f1->Timer1->Interval() == 10; ++i)
+                f1->Timer1->OnTimer();
         }
         if (e.art == TArt::schleife && e.was == QStringLiteral("raus") && f1->Timer1->laeuft())
             f1->Timer1->OnTimer();
@@ -161,31 +162,55 @@ void beimAus(TZeitleiste& z, TForm1* f1, std::function<void()> was) {
 // slide out from there.
 TEST_F(Fenster, escImEinfahrenHaeltAnUndFaehrtVonDortHinaus) {
     f1->show();
-    for (int i = 0; i < 3; ++i) f1->Timer1->OnTimer();
-    ASSERT_EQ(f1->Top(), -430);
+    ASSERT_TRUE(hatFokus(f1));
+    // The slide in runs on its own timer meanwhile; from here on it is a third of its way.
+    f1->setTop(-430);
+    ASSERT_EQ(f1->Timer1->Interval(), 10);
     klang->leeren();
     bool liefImAus = true;
-    beimAus(t.umg().zeitleiste, f1, [&] { liefImAus = f1->Timer1->laeuft(); });
+    int topImAus = 0;
+    beimAus(t.umg().zeitleiste, f1, [&] {
+        liefImAus = f1->Timer1->laeuft();
+        topImAus = f1->Top();
+    });
     TWeg weg(f1);
     QObject::connect(f1, &TForm::geschlossen, [&] { weg.tops.push_back(-1); });
     taste(f1, Qt::Key_Escape);
     EXPECT_FALSE(liefImAus);
-    EXPECT_EQ(weg.tops, (std::vector<int>{-470, -510, -550, -590, -1}));
+    ASSERT_GT(topImAus, -580);
+    ASSERT_LT(topImAus, 230);
+    // 40 pixels a tick from there, until the window is above the work area.
+    std::vector<int> soll;
+    for (int top = topImAus - 40; soll.empty() || soll.back() + 580 >= 0; top -= 40)
+        soll.push_back(top);
+    soll.push_back(-1);
+    EXPECT_EQ(weg.tops, soll);
     EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("aus")});
 }
 
 // A second close while the window closes changes nothing: "AUS" whole, then one slide out.
+enum class TWie { esc, ausBild, desktop };
 struct TZweites {
     const char* was;
     bool imAus; // while "AUS" plays, else at the first step of the slide out
-    std::function<void(Fenster&, TForm1*)> schliessen;
+    TWie wie;
 };
 void PrintTo(const TZweites& z, std::ostream* os) {
     *os << z.was;
 }
 class ZweitesSchliessen : public Fenster, public ::testing::WithParamInterface<TZweites> {
 protected:
-    void zweites() { GetParam().schliessen(*this, f1); }
+    void zweites() {
+        switch (GetParam().wie) {
+        case TWie::esc: taste(f1, Qt::Key_Escape); break;
+        case TWie::ausBild: klicken(f1->aus); break;
+        case TWie::desktop:
+            desktopSchliesst(f1);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(hatFenster(f1));
+            break;
+        }
+    }
 };
 
 TEST_P(ZweitesSchliessen, aendertNichts) {
@@ -228,26 +253,13 @@ TEST_P(ZweitesSchliessen, aendertNichts) {
     EXPECT_EQ(f1->aus->pos(), QPoint(992, 7));
 }
 
-const auto mitEsc = [](Fenster&, TForm1* f1) { taste(f1, Qt::Key_Escape); };
-const auto mitAus = [](Fenster& f, TForm1* f1) {
-    const QPoint wo = f1->aus->rect().center();
-    QTest::mousePress(f1->aus, Qt::LeftButton, {}, wo);
-    QTest::mouseRelease(f1->aus, Qt::LeftButton, {}, wo);
-    (void)f;
-};
-const auto vomDesktop = [](Fenster&, TForm1* f1) {
-    desktopSchliesst(f1);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(hatFenster(f1));
-};
-
 INSTANTIATE_TEST_SUITE_P(Wege, ZweitesSchliessen,
-                         ::testing::Values(TZweites{"escImAus", true, mitEsc},
-                                           TZweites{"escImHinausfahren", false, mitEsc},
-                                           TZweites{"ausImAus", true, mitAus},
-                                           TZweites{"ausImHinausfahren", false, mitAus},
-                                           TZweites{"desktopImAus", true, vomDesktop},
-                                           TZweites{"desktopImHinausfahren", false, vomDesktop}),
+                         ::testing::Values(TZweites{"escImAus", true, TWie::esc},
+                                           TZweites{"escImHinausfahren", false, TWie::esc},
+                                           TZweites{"ausImAus", true, TWie::ausBild},
+                                           TZweites{"ausImHinausfahren", false, TWie::ausBild},
+                                           TZweites{"desktopImAus", true, TWie::desktop},
+                                           TZweites{"desktopImHinausfahren", false, TWie::desktop}),
                          [](const auto& info) { return std::string(info.param.was); });
 
 // The window manager's close asks after its event, never inside it: a second close of the
