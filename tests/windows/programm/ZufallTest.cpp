@@ -41,11 +41,12 @@ namespace {
 // handling its window runs into it.
 constexpr int antwortMs = 20000;
 const QRect bildschirm(0, 0, 1920, 1080);
-// Where the other program's window lies: beside the main window as it comes to rest.
+// Where the other program's window lies: clear of the main window as it comes to rest.
 const QRect andererOrt(40, 40, 240, 120);
 const QString hauptTitel = QStringLiteral("\u00a0Zelvor \u00a0\u00a0");
 
-// The controls a hand goes for, with how often: the pieces come on top, from the state.
+// The controls a hand goes for, with how often; besides them the pieces in the dispenser,
+// whose places the program's state gives.
 struct TZiel {
     const char* name; // "" the whole window
     int gewicht;
@@ -77,7 +78,7 @@ enum class TAktion {
 const std::pair<TAktion, int> aktionen[] = {
     {TAktion::klick, 32},       {TAktion::ziehen, 22},          {TAktion::doppelklick, 5},
     {TAktion::druecken, 3},     {TAktion::loslassen, 3},        {TAktion::taste, 14},
-    {TAktion::wmSchliessen, 4}, {TAktion::andereAktivieren, 4}, {TAktion::zweiterStart, 2},
+    {TAktion::wmSchliessen, 2}, {TAktion::andereAktivieren, 4}, {TAktion::zweiterStart, 2},
     {TAktion::warten, 3},
 };
 
@@ -219,7 +220,7 @@ public:
         const bool offen = !offeneDialoge().empty();
         const TAktion a =
             gewichtet(Z, std::begin(aktionen), std::end(aktionen), [offen](const auto& p) {
-                return p.first != TAktion::wmSchliessen ? p.second : offen ? 12 : 2;
+                return p.first == TAktion::wmSchliessen && offen ? 6 * p.second : p.second;
             }).first;
         ++anzahl[a];
         switch (a) {
