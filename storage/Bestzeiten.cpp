@@ -96,4 +96,21 @@ std::optional<TEintragErgebnis> eintrag(QStringList& BL, int& ak, int level, boo
     }
     return TEintragErgebnis{false, keinEintrag};
 }
+
+namespace {
+// "dd.mm.yyyy hh:nn" at positions 11-26, rearranged so that code-unit order is time order.
+QString zeitpunkt(const QString& zeile) {
+    const QString d = zeile.mid(10, 16);
+    if (d.size() < 16) return QString();
+    return d.mid(6, 4) + d.mid(3, 2) + d.left(2) + d.mid(11, 2) + d.mid(14, 2);
+}
+} // namespace
+
+bool besser(const QString& neu, const QString& alt) {
+    const QString z = neu.left(8);
+    const QString s = alt.left(8);
+    if (s == leereZeit) return neu != alt;
+    if (z != s) return z < s;
+    return zeitpunkt(neu) < zeitpunkt(alt);
+}
 } // namespace Bestzeiten

@@ -52,4 +52,8 @@ struct TEintragErgebnis {
 // the level has no slot.
 std::optional<TEintragErgebnis> eintrag(QStringList& BL, int& ak, int level, bool anstrengend,
                                         TDateTime tdtm, TDateTime jetzt, const QString& name);
+
+// Does the entry line neu beat alt in its slot? A faster time does, and anything beats an
+// empty slot; of two equal times the older entry stays.
+bool besser(const QString& neu, const QString& alt);
 } // namespace Bestzeiten
