@@ -61,7 +61,7 @@ void TBestzeitenDienst::aufzeichnen() {
         if (helferAufrufen()) return;
         // The shared list is out of reach: the times stay with the player.
         FMitHelfer = false;
-        oeff = oeffPfad(FOrte.oeffentlich, FOrte.eigeneDaten);
+        oeff = oeffPfad(QString(), FOrte.eigeneDaten);
     }
     direktSchreiben();
 }

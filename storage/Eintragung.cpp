@@ -13,7 +13,8 @@ constexpr qsizetype namensGrenze = 256;
 constexpr int zeilenLaenge = 53;
 
 std::optional<QString> ausUtf8(QByteArrayView text) {
-    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder d(QStringDecoder::Utf8,
+                     QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString s = d(text);
     if (d.hasError()) return std::nullopt;
     return s;

@@ -208,8 +208,8 @@ bool istRestName(QStringView eintrag, QStringView name) {
 
 void resteEntfernen(const QString& ordner, const QString& name) {
     const QDir d(ordner);
-    const auto filter = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (const QString& e : d.entryList({restVorsatz(name) + u'*'}, filter))
-        // unlink takes a link away itself, never what it points to.
+        // unlink takes a link away itself, never what it points to, and leaves a folder.
         if (istRestName(e, name)) ::unlink(QFile::encodeName(d.filePath(e)).constData());
 }
