@@ -128,11 +128,10 @@ std::optional<QStringList> listeLesen(int ordner) {
     return Bestzeiten::ausZeilen(zeilenTeilen(textAusBytes(*daten)));
 }
 
-bool listeSchreiben(int ordner, const QStringList& BL) {
-    TFd fd(oeffnen(ordner, ersatzName, O_WRONLY, S_IWOTH));
-    if (fd.fd < 0) return false;
+// Into the spare, which then takes the list's place; the old list becomes the next spare.
+bool listeSchreiben(int ordner, int ersatz, const QStringList& BL) {
     const QByteArray inhalt = textAlsBytes(Bestzeiten::dateiZeilen(BL));
-    if (::ftruncate(fd.fd, 0) != 0 || !allesSchreiben(fd.fd, inhalt) || ::fsync(fd.fd) != 0)
+    if (::ftruncate(ersatz, 0) != 0 || !allesSchreiben(ersatz, inhalt) || ::fsync(ersatz) != 0)
         return false;
     if (::renameat2(ordner, ersatzName, ordner, listenName, RENAME_EXCHANGE) != 0) return false;
     ::fsync(ordner);
@@ -169,8 +168,10 @@ int main(int argc, char** argv) {
 
     const auto alt = listeLesen(ordner.fd);
     if (!alt) return melden(falscherOrdner, "die Liste fehlt oder ist nicht lesbar");
+    TFd ersatz(oeffnen(ordner.fd, ersatzName, O_WRONLY, S_IWOTH));
+    if (ersatz.fd < 0) return melden(falscherOrdner, "die Ersatzdatei fehlt");
     const QStringList BL = Bestzeiten::mischen(*alt, *neu);
-    if (BL != *alt && !listeSchreiben(ordner.fd, BL))
+    if (BL != *alt && !listeSchreiben(ordner.fd, ersatz.fd, BL))
         return melden(schreibFehler, "die neue Liste liess sich nicht schreiben");
     resteEntfernen(ordner.fd);
     // Recorded, whether or not the caller reads the answer.
