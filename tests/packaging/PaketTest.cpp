@@ -6,6 +6,7 @@
 #include "storage/Bestzeiten.h"
 #include "support/Ausfuehren.h"
 #include "support/Fernspieler.h"
+#include "support/Konto.h"
 #include "support/XServer.h"
 #include <QDeadlineTimer>
 #include <QDir>
@@ -141,21 +142,10 @@ protected:
     // Plays level 1 of game 4711 as nobody, with the test build of the program (the one
     // that answers a player from outside) and the installed helper.
     void levelAlsSpieler(QProcessEnvironment u) {
-        const QString wo = ordner.filePath(QStringLiteral("spieler"));
-        const QString heim = wo + QStringLiteral("/heim");
-        ASSERT_TRUE(QDir().mkpath(heim + QStringLiteral("/.laufzeit")));
-        QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                 QFile::ExeOwner | QFile::ReadOther |
-                                                 QFile::ExeOther);
-        const QString programm = wo + QStringLiteral("/zelvor_pruefling");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVOR_PRUEFLING), programm));
-        const QString start = wo + QStringLiteral("/als-nobody");
-        QFile s(start);
-        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
-        s.write("#!/bin/sh\nexec setpriv --reuid=nobody --regid=nogroup --clear-groups " +
-                QFile::encodeName(programm) + "\n");
-        s.close();
-        s.setPermissions(s.permissions() | QFile::ExeOwner | QFile::ExeOther | QFile::ReadOther);
+        const auto konto = kontoEinrichten(ordner.path(), QStringLiteral("nobody"),
+                                           QStringLiteral(ZELVOR_PRUEFLING));
+        ASSERT_TRUE(konto);
+        const QString heim = konto->heim;
         ASSERT_EQ(ausfuehren(QStringLiteral("xprop"),
                              {"-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
                               "0, 0, 1920, 1040"},
@@ -165,13 +155,13 @@ protected:
         QProcessEnvironment mehr;
         mehr.insert(QStringLiteral("ZELVOR_PRUEF_HELFER"),
                     QStringLiteral("/usr/lib/games/zelvor/zelvor-bestzeiten"));
-        TFernspieler spieler({.programm = start,
+        TFernspieler spieler({.programm = konto->start,
                               .anzeige = x.anzeige(),
                               .heim = heim,
                               .geteilt = oeffentlich,
                               .umgebung = mehr});
         ASSERT_TRUE(spieler.einstellungen({"6", "1", "4711", "1", "4", "", "0"}));
-        ASSERT_EQ(ausfuehren(QStringLiteral("chown"), {"-R", "nobody", heim}).code, 0);
+        ASSERT_TRUE(heimUebergeben(*konto));
         const modell::TPlan plan = modell::planen(4711, 8, true, 5);
         ASSERT_TRUE(spieler.starten()) << spieler.meldung.toStdString();
         spieler.klicken(QStringLiteral("start"));
