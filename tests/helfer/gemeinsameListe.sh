@@ -163,11 +163,18 @@ for name in zelvor_.neu zelvor_.blt zelvor_.sperre; do
     mv "$arbeit/$name.echt" "$ordner/$name"
     cmp -s "$liste" "$arbeit/vorher" || fehler "the list changed with a link as $name"
 done
-# A folder any player could write in is not the helper's.
-chmod 0777 "$ordner"
-eintragen "$a" leichter 7 00:07:00
-[ "$rc" = 4 ] || fehler "a folder open to all: $rc"
-einrichten
+# Nor is a folder any player could write in, a file a player owns (as a version before the
+# helper left the list), one any player could write, or a lock any player could hold.
+for aenderung in "chmod 0777 '$ordner'" "chown $a '$liste'" "chmod 0666 '$ordner/zelvor_.neu'" \
+    "chmod 0664 '$ordner/zelvor_.sperre'"; do
+    cp "$liste" "$arbeit/vorher"
+    sh -c "$aenderung"
+    eintragen "$a" leichter 7 00:07:00
+    [ "$rc" = 4 ] || fehler "after $aenderung: $rc"
+    cmp -s "$liste" "$arbeit/vorher" || fehler "the list changed after $aenderung"
+    einrichten
+done
+wie_eingerichtet "set up again"
 
 # What older versions' interrupted writes left, and only that, goes with the next record.
 touch "$ordner/.zelvor_.blt.Ab12Cd" "$ordner/.zelvor_.blt.Ab12C"
