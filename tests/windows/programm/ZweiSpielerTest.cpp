@@ -117,6 +117,18 @@ TEST_F(ZweiSpieler, BothTimesSurviveAndAKilledProgramLosesNothing) {
     ASSERT_TRUE(s->warten([](const QJsonObject& z) {
         return !z["fenster"]["Form3"]["sichtbar"].toBool() && TFernspieler::inRuhe(z);
     }));
+    // The best-times window shows the merged list, its own fresh entry among the others.
+    s->klicken(QStringLiteral("best"));
+    ASSERT_TRUE(s->warten([](const QJsonObject& z) { return TFernspieler::bereit(z, "Form4"); }));
+    EXPECT_TRUE(s->text(QStringLiteral("Form4.RichEdit1")).contains("  1  " + liste()[10]));
+    const QString bilder = qEnvironmentVariable("ZELVOR_BILDER");
+    if (!bilder.isEmpty() && QDir().mkpath(bilder)) {
+        EXPECT_TRUE(s->bildschirmfoto(bilder + QStringLiteral("/bestzeiten_zwei_spieler.png")));
+    }
+    s->klicken(QStringLiteral("Form4.aus"));
+    ASSERT_TRUE(s->warten([](const QJsonObject& z) {
+        return !z["fenster"]["Form4"]["sichtbar"].toBool() && TFernspieler::inRuhe(z);
+    }));
     s->klicken(QStringLiteral("aus"));
     ASSERT_TRUE(s->warten([](const QJsonObject& z) { return TFernspieler::bereit(z, "Form2"); }));
     s->klicken(QStringLiteral("Form2.OK"));
