@@ -104,7 +104,7 @@ bool sperren(int fd) {
 }
 
 // What the game's own writes left behind when the folder was still open to all players.
-void resteEntfernen(int ordner) {
+void alteResteEntfernen(int ordner) {
     DIR* d = ::fdopendir(::dup(ordner));
     if (!d) return;
     while (const dirent* e = ::readdir(d))
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     const QStringList BL = Bestzeiten::mischen(*alt, *neu);
     if (BL != *alt && !listeSchreiben(ordner.fd, ersatz.fd, BL))
         return melden(schreibFehler, "die neue Liste liess sich nicht schreiben");
-    resteEntfernen(ordner.fd);
+    alteResteEntfernen(ordner.fd);
     // Recorded, whether or not the caller reads the answer.
     (void)allesSchreiben(STDOUT_FILENO, Bestzeiten::listeAlsText(BL));
     return erfolg;

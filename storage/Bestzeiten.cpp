@@ -26,13 +26,18 @@ int platz(int level, bool anstrengend) {
     return level - 1 + (anstrengend ? 10 : 0);
 }
 
-QString spielerFeld(const QString& name) {
+QString spielerName(const QString& name) {
     QString u = name.left(namensLaenge);
     // Half a character pair would not survive the file and would void the whole list.
     if (!u.isEmpty() && u.back().isHighSurrogate()) u.chop(1);
     // A line break inside an entry would split it in the file.
     for (QChar& c : u)
         if (c.unicode() < 32) c = u'?';
+    return u;
+}
+
+QString spielerFeld(const QString& name) {
+    QString u = spielerName(name);
     u += u' ';
     while (u.size() < feldLaenge) u += mittelpunkt;
     return u;

@@ -25,6 +25,8 @@ int platz(int level, bool anstrengend);
 
 // The player field: the first 24 characters of the name, a blank, middle dots up to 25.
 QString spielerFeld(const QString& name);
+// The name as the field keeps it, without the blank and the dots.
+QString spielerName(const QString& name);
 
 // The check string over the 20 plain lines, each followed by CR LF.
 QString pruefText(const QStringList& BL);

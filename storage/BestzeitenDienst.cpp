@@ -12,13 +12,6 @@ namespace {
 constexpr int helferFrist = 10000;
 constexpr qsizetype antwortGrenze = 4096;
 
-// The name as the list's player field keeps it: what the helper compares with its own.
-QString feldName(const QString& name) {
-    QString n = name.left(24);
-    for (QChar& c : n)
-        if (c.unicode() < 32) c = u'?';
-    return n;
-}
 } // namespace
 
 TBestzeitenDienst::TBestzeitenDienst(TOrte orte) : FOrte(std::move(orte)) {}
@@ -38,7 +31,7 @@ TBestzeitenDienst::eintrag(int& ak, int level, bool anstrengend, TDateTime tdtm,
     const auto r = Bestzeiten::eintrag(BL, ak, level, anstrengend, tdtm, jetzt, name);
     if (!r || !r->gespeichert) return r;
     const Bestzeiten::TNeuerEintrag e{anstrengend, level, BL[ak].left(8), BL[ak].mid(10, 16),
-                                      feldName(name)};
+                                      Bestzeiten::spielerName(name)};
     const QString zeile = BL[ak];
     qsizetype i = 0;
     while (i < FEigene.size() && FEigene[i].platz() != e.platz()) ++i;

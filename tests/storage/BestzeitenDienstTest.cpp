@@ -207,4 +207,11 @@ TEST_F(Dienst, einNameMitSteuerzeichenKommtAlsFeldBeimHelferAn) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->at(0).spieler, "a?b" + QString(21, u'c'));
     EXPECT_EQ(e->at(0).zeile(), d.BL[0]);
+    // A character pair that the 24th place would cut in half stays out whole.
+    legen("auftrag", "");
+    ASSERT_TRUE(d.eintrag(ak, 2, false, zeit83, jetzt, QString(23, u'x') + "\U0001F422"));
+    const auto paar = auftragLesen(gelesen("auftrag"));
+    ASSERT_TRUE(paar);
+    EXPECT_EQ(paar->at(1).spieler, QString(23, u'x'));
+    EXPECT_EQ(paar->at(1).zeile(), d.BL[1]);
 }
