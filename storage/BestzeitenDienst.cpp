@@ -50,13 +50,14 @@ void TBestzeitenDienst::schreiben() {
 }
 
 void TBestzeitenDienst::aufzeichnen() {
-    if (FMitHelfer) {
-        if (helferAufrufen()) return;
-        // The shared list is out of reach: the times stay with the player.
-        FMitHelfer = false;
-        oeff = oeffPfad(QString(), FOrte.eigeneDaten);
+    if (!FMitHelfer) {
+        BL = direktSchreiben(oeff);
+        return;
     }
-    direktSchreiben();
+    if (helferAufrufen()) return;
+    // Out of reach this time (another player's helper held the lock too long, say): the
+    // times stay with the player as well, and the next record tries the helper again.
+    (void)direktSchreiben(oeffPfad(QString(), FOrte.eigeneDaten));
 }
 
 bool TBestzeitenDienst::helferAufrufen() {
@@ -82,8 +83,9 @@ bool TBestzeitenDienst::helferAufrufen() {
     return true;
 }
 
-void TBestzeitenDienst::direktSchreiben() {
-    BL = Bestzeiten::mischen(Bestzeiten::laden(oeff), FEigene);
+QStringList TBestzeitenDienst::direktSchreiben(const QString& datei) const {
+    const QStringList liste = Bestzeiten::mischen(Bestzeiten::laden(datei), FEigene);
     // A failed write is swallowed: this run's results are lost, the old list stays.
-    (void)Bestzeiten::schreiben(oeff, BL);
+    (void)Bestzeiten::schreiben(datei, liste);
+    return liste;
 }

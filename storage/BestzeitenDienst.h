@@ -42,10 +42,11 @@ public:
     bool mitHelfer() const { return FMitHelfer; }
 
 private:
-    // Into the list; false when the helper failed, the times then go into the own folder.
+    // Into the list: through the helper, or straight into the file.
     void aufzeichnen();
     bool helferAufrufen();
-    void direktSchreiben();
+    // This run's times merged into the file and written back; the merged list.
+    QStringList direktSchreiben(const QString& datei) const;
 
     TOrte FOrte;
     bool FMitHelfer = false;

@@ -164,17 +164,24 @@ TEST_F(Dienst, ohneEigeneZeitRuftDasEndeDenHelferNicht) {
     EXPECT_FALSE(QFileInfo::exists(geteilt + "/zelvor_.blt"));
 }
 
-TEST_F(Dienst, scheitertDerHelferBleibenDieZeitenBeimSpieler) {
+TEST_F(Dienst, scheitertDerHelferBleibenDieZeitenBeimSpielerBisEsWiederGeht) {
     for (const QByteArray& code : {QByteArray("4"), QByteArray("5"), QByteArray("139")}) {
         QDir(eigen).removeRecursively();
+        legen("aufrufe", "");
         legen("code", code);
         TBestzeitenDienst d(orte(true));
         d.laden();
         int ak = -1;
         ASSERT_TRUE(d.eintrag(ak, 4, false, zeit83, jetzt, "anna"));
-        EXPECT_EQ(d.oeff, eigen + "/zelvor_.blt");
-        EXPECT_EQ(laden(d.oeff)[3].left(8), "00:01:23") << code.constData();
+        EXPECT_EQ(laden(eigen + "/zelvor_.blt")[3].left(8), "00:01:23") << code.constData();
+        EXPECT_EQ(d.BL[3].left(8), "00:01:23");
         EXPECT_EQ(ak, 3);
+        // The helper works again: the end hands it the time that it missed.
+        legen("code", "0");
+        legen("auftrag", "");
+        d.schreiben();
+        EXPECT_EQ(aufrufe(), 2);
+        EXPECT_EQ(gelesen("auftrag"), "leichter\t4\t00:01:23\t24.02.2024 09:05\tanna\n");
     }
     // Nor does a helper that answers with something else than a list make the list wrong.
     legen("code", "0");
