@@ -8,7 +8,7 @@
 #include "platform/Umgebung.h"
 #include "platform/Zeit.h"
 #include "storage/Bestzeiten.h"
-#include "storage/Orte.h"
+#include "storage/BestzeitenDienst.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -20,14 +20,11 @@ const QString titel = QStringLiteral("Schnellste Spieler");
 const QString kopf = QStringLiteral("Level  Dauer      Zeitpunkt      Spieler");
 } // namespace
 
-TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
+TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster, TBestzeitenDienst& dienst)
+    : TNebenfenster(umgebung, fenster), bestzeiten(dienst), BL(dienst.BL) {
     bauen(*this, form4Tabelle());
     rahmenVerdrahten();
     FormCreate();
-}
-
-TForm4::~TForm4() {
-    FormDestroy();
 }
 
 QString TForm4::WUserName() const {
@@ -35,8 +32,6 @@ QString TForm4::WUserName() const {
 }
 
 void TForm4::FormCreate() {
-    oeff = oeffPfad(umg.system->oeffentlich(), umg.system->eigeneDaten());
-    BL = Bestzeiten::laden(oeff);
     setFixedSize(form4Breite, form4Hoehe);
     rahmenAnlegen();
     Form2->makehig(hig, clNavy, QStringLiteral("HIG"));
@@ -51,15 +46,6 @@ void TForm4::FormCreate() {
     f.setStyleHint(QFont::TypeWriter);
     RichEdit1->setFont(f);
     Label1->move(Label1->x(), (titel - Label1->height()) / 2);
-}
-
-void TForm4::FormDestroy() {
-    schreiben();
-}
-
-void TForm4::schreiben() {
-    // A failed write is swallowed: this run's results are lost, the old list stays.
-    (void)Bestzeiten::schreiben(oeff, BL);
 }
 
 // The caption tells the time of the level just won, and only between two levels of a game:

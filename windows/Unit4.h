@@ -1,13 +1,14 @@
 #pragma once
 // The best-times window: the ten fastest levels of the chosen mode, the result of the level
-// just won in its title, the player's fresh entry in red. It also keeps the list itself:
-// loaded when the window is made, written when it goes.
+// just won in its title, the player's fresh entry in red. The list itself is the
+// application's best-times service; the window shows it.
 #include "platform/Farben.h"
 #include "windows/Nebenfenster.h"
 
 #include <QFont>
 #include <QStringList>
 
+class TBestzeitenDienst;
 class TLabel;
 class TPanel;
 class TRichEdit;
@@ -15,9 +16,7 @@ class TRichEdit;
 class TForm4 : public TNebenfenster {
     Q_OBJECT
 public:
-    TForm4(TUmgebung& umgebung, TFenster& fenster);
-    // Writes the list.
-    ~TForm4() override;
+    TForm4(TUmgebung& umgebung, TFenster& fenster, TBestzeitenDienst& dienst);
 
     // ---- Controls, bottom to top (Unit4Form.cpp), besides the frame's ----
     TLabel* Label1 = nullptr; // result caption
@@ -25,17 +24,16 @@ public:
     TRichEdit* RichEdit1 = nullptr;
 
     // ---- The list ----
-    QString oeff;
-    QStringList BL;
+    TBestzeitenDienst& bestzeiten;
+    // The service's 20 entries, as this window shows them.
+    QStringList& BL;
     int ak = -1;
     QString WUserName() const;
-    void schreiben();
 
     // ---- Handlers ----
     void FormCreate();
     void FormShow() override;
     void FormKeyUp(int Key) override;
-    void FormDestroy();
 
     // Writes the ten rows of the chosen mode into RichEdit1 and formats them.
     void schrift();
