@@ -51,9 +51,10 @@ public:
     // As maskiert, from the twin where there is one (its devicePixelRatio 2).
     QImage ansicht() const;
 
-private:
-    // Takes d as the twin of the current Bild, when it is twice its size.
+    // Takes d as the twin of the picture as it is now, when it is twice its size.
     void setScharf(const QImage& d);
+
+private:
     QImage maskiertes(const QImage& b) const;
 
     std::optional<QRgb> FFest;

@@ -9,7 +9,7 @@ namespace kunst {
 
 std::vector<TBild> alleBilder(int m) {
     std::vector<TBild> alle;
-    for (auto teil : {bloecke, kacheln, knoepfe, marken, zeiger})
+    for (auto teil : {bloecke, kacheln, knoepfe, marken, zeiger, radios})
         for (TBild& b : teil(m)) alle.push_back(std::move(b));
     return alle;
 }

@@ -47,6 +47,9 @@ std::vector<TBild> kacheln(int m = 1); // HIG, HIGB, HIGG, HIGR
 std::vector<TBild> knoepfe(int m = 1); // round title buttons, TON/NO, the random-mode switch
 std::vector<TBild> marken(int m = 1);  // level markers, title icons, glow, star
 std::vector<TBild> zeiger(int m = 1);  // cursors
+// The radio button's ring on a bright and a dark ground and its point; none at m = 1, where
+// the button carries its own.
+std::vector<TBild> radios(int m = 1);
 std::vector<TKlang> klaenge(); // every sound
 
 // The colours of the title icon's four squares: on the active title strip or grey.
