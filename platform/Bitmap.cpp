@@ -18,6 +18,11 @@ void uebertragen(const QImage& quelle, QImage& ziel, int x, int y, std::optional
     for (int j = y0; j < y1; ++j) {
         const QRgb* q = reinterpret_cast<const QRgb*>(quelle.constScanLine(j));
         QRgb* z = reinterpret_cast<QRgb*>(ziel.scanLine(j + y));
+        // An opaque RGB32 row goes as it is: its top byte is already 0xFF.
+        if (!tc && quelle.format() == QImage::Format_RGB32 && x1 > x0) {
+            std::memcpy(z + x0 + x, q + x0, std::size_t(x1 - x0) * sizeof(QRgb));
+            continue;
+        }
         for (int i = x0; i < x1; ++i) {
             const QRgb p = q[i] | 0xFF000000u;
             if (tc && p == *tc) continue;
