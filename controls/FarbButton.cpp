@@ -380,10 +380,9 @@ void TFarbButton::Paint() {
     if (Frect && Fdrin && Fenabled) {
         // Four strokes of a two pixel pen, each without its end point.
         const QRgb f = alsQRgb(ColorToRGB(Fcol));
-        const std::array<QRect, 4> striche{QRect(QPoint(1, 2), QPoint(2, h - 4)),
-                                           QRect(QPoint(2, h - 3), QPoint(w - 4, h - 2)),
-                                           QRect(QPoint(w - 3, 2), QPoint(w - 2, h - 4)),
-                                           QRect(QPoint(1, 1), QPoint(w - 4, 2))};
+        const std::array<QRect, 4> striche{
+            QRect(QPoint(1, 2), QPoint(2, h - 4)), QRect(QPoint(2, h - 3), QPoint(w - 4, h - 2)),
+            QRect(QPoint(w - 3, 2), QPoint(w - 2, h - 4)), QRect(QPoint(1, 1), QPoint(w - 4, 2))};
         if (!doppelt)
             for (const QRect& s : striche)
                 fuelle(b, s.left(), s.top(), s.right() + 1, s.bottom() + 1, f);

@@ -107,7 +107,8 @@ QImage block1(int m) {
 QImage block2(int m) {
     const auto st = stern(24, 24.6, 9.6, 3.9);
     return schattieren(
-        m, [&](double x, double y) {
+        m,
+        [&](double x, double y) {
             const double r = std::hypot(x - 24, y - 24);
             double h = -0.9 * (rille(std::abs(r - 15.0), 1.1) + rille(std::abs(r - 12.2), 1.1));
             h += 1.1 * glatt(0.0, 1.3, -polygonAbstand(x, y, st));

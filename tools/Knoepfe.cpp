@@ -18,9 +18,8 @@ struct TFarben {
 const QRgb titelViolett = vonTColor(0x00AC4860);
 
 // A glossy disc lit from the top left, with its sign in white (or dark) on top.
-QImage rundknopf(int m, const TFarben& f,
-                 const std::function<void(QPainter&, QColor)>& zeichen, QColor zeichenFarbe,
-                 QColor schatten) {
+QImage rundknopf(int m, const TFarben& f, const std::function<void(QPainter&, QColor)>& zeichen,
+                 QColor zeichenFarbe, QColor schatten) {
     QImage z = leer(25, 25, m);
     QPainter p(&z);
     massstab(p, m);
@@ -157,10 +156,9 @@ std::vector<TBild> knoepfe(int m) {
     v.push_back(alsFensterbild(
         "min", aufSchluessel(rundknopf(m, blauviolett, balken, weiss, schattenDunkel),
                              qRgb(0, 0, 0), titelViolett)));
-    v.push_back(alsFensterbild(
-        "best",
-        aufSchluessel(rundknopf(m, oliv, liste, QColor(62, 52, 0), QColor(255, 255, 210, 110)),
-                      qRgb(255, 0, 0), titelViolett)));
+    v.push_back(alsFensterbild("best", aufSchluessel(rundknopf(m, oliv, liste, QColor(62, 52, 0),
+                                                               QColor(255, 255, 210, 110)),
+                                                     qRgb(255, 0, 0), titelViolett)));
     const QImage ton = aufSchluessel(tonKnopf(m, true), qRgb(255, 255, 0), titelViolett);
     v.push_back(alsBitmap("TON", ton));
     v.push_back(

@@ -123,8 +123,8 @@ QImage schein(int m) {
             double summe = 0;
             for (int j = 0; j < 4; ++j)
                 for (int i = 0; i < 4; ++i) {
-                    const double d = kastenAbstand((x + (i + 0.5) / 4) / m,
-                                                   (y + (j + 0.5) / 4) / m, knopf, 4);
+                    const double d =
+                        kastenAbstand((x + (i + 0.5) / 4) / m, (y + (j + 0.5) / 4) / m, knopf, 4);
                     if (d <= 0) continue;
                     const double t = (d - 2.0) / (d < 2.0 ? 1.3 : 3.8);
                     summe += std::exp(-t * t);

@@ -13,7 +13,6 @@
 #include "windows/Unit2Form.h"
 #include "windows/Unit4.h"
 
-
 namespace {
 // The title colour of the question whether to end the program.
 constexpr TColor endeFarbe = 0x006E00AF;

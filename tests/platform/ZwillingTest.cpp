@@ -60,13 +60,13 @@ TEST_F(Zwilling, malenUndFuellenTreffenBeide) {
     ASSERT_FALSE(s.isNull());
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 20; ++x)
-            EXPECT_EQ(s.pixel(x, y), QRect(4, 2, 6, 4).contains(x, y) ? qRgb(255, 0, 0)
-                                                                      : qRgb(0, 0, 0))
+            EXPECT_EQ(s.pixel(x, y),
+                      QRect(4, 2, 6, 4).contains(x, y) ? qRgb(255, 0, 0) : qRgb(0, 0, 0))
                 << x << "," << y;
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 10; ++x)
-            EXPECT_EQ(b.Bild.pixel(x, y), QRect(2, 1, 3, 2).contains(x, y) ? qRgb(255, 0, 0)
-                                                                           : qRgb(0, 0, 0));
+            EXPECT_EQ(b.Bild.pixel(x, y),
+                      QRect(2, 1, 3, 2).contains(x, y) ? qRgb(255, 0, 0) : qRgb(0, 0, 0));
     b.fuellen(qRgb(0, 0, 255));
     const QImage f = b.scharf();
     ASSERT_FALSE(f.isNull());

@@ -148,8 +148,7 @@ TEST_P(BildTest, TwiceTheSizeForDenseScreens) {
     const QString n = QLatin1String(GetParam().name);
     const QSize doppelt(GetParam().w * 2, GetParam().h * 2);
     for (const QString& s : {n, gemischt(n)}) {
-        const QImage b =
-            GetParam().fensterbild ? ressourcen::bild(s, 2) : ressourcen::bitmap(s, 2);
+        const QImage b = GetParam().fensterbild ? ressourcen::bild(s, 2) : ressourcen::bitmap(s, 2);
         ASSERT_EQ(b.size(), doppelt) << s.toStdString();
         EXPECT_EQ(b.devicePixelRatio(), 2.0);
         EXPECT_EQ(b.depth() == 8, GetParam().bits == 8) << s.toStdString();

@@ -32,16 +32,15 @@ protected:
     }
 
     static ::testing::AssertionResult gleich(const QImage& ist, const QImage& soll) {
-        if (ist.size() != soll.size())
-            return ::testing::AssertionFailure() << "the sizes differ";
+        if (ist.size() != soll.size()) return ::testing::AssertionFailure() << "the sizes differ";
         int anders = 0;
         QPoint erster;
         for (int y = 0; y < ist.height(); ++y)
             for (int x = 0; x < ist.width(); ++x)
                 if (ist.pixel(x, y) != soll.pixel(x, y) && anders++ == 0) erster = QPoint(x, y);
         if (anders == 0) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << anders << " stale pixels, the first at "
-                                             << erster.x() << "," << erster.y();
+        return ::testing::AssertionFailure()
+               << anders << " stale pixels, the first at " << erster.x() << "," << erster.y();
     }
 };
 
@@ -70,7 +69,8 @@ protected:
         };
         for (int y = 0; y < soll.height(); ++y)
             for (int x = 0; x < soll.width(); ++x) {
-                const QRgb s = soll.pixel(x, y) | 0xFF000000u, i = schirm.pixel(bei * 2 + QPoint(x, y));
+                const QRgb s = soll.pixel(x, y) | 0xFF000000u,
+                           i = schirm.pixel(bei * 2 + QPoint(x, y));
                 const bool frei = schluessel && s == (*schluessel | 0xFF000000u);
                 if (frei ? i == s : !nah(i, s))
                     return ::testing::AssertionFailure() << "pixel " << x << "," << y;
@@ -104,8 +104,9 @@ TEST_F(Skala2, nachDemStartZeigtDerSchirmDieDoppeltGrossenBilder) {
     QImage soll(stueck.size() * 2, QImage::Format_RGB32);
     for (int y = 0; y < soll.height(); ++y)
         for (int x = 0; x < soll.width(); ++x)
-            soll.setPixel(x, y, kachel.pixel((stueck.x() * 2 + x) % kachel.width(),
-                                             (stueck.y() * 2 + y) % kachel.height()));
+            soll.setPixel(x, y,
+                          kachel.pixel((stueck.x() * 2 + x) % kachel.width(),
+                                       (stueck.y() * 2 + y) % kachel.height()));
     EXPECT_TRUE(zeigt(s, ort(f1->hig) + stueck.topLeft(), soll));
 }
 
