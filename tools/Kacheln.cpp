@@ -15,19 +15,13 @@ constexpr int stufen = 12;
 
 // Height of the plaster: a gentle undulation under many flattened spatters of the trowel,
 // and a fine grain. Distances wrap around the tile. At m pixels to each of the tile's: the
-// grain between its points is interpolated, everything else is sampled where it lies.
+// grain keeps the tile's own pixels, everything else is sampled where it lies.
 std::vector<double> putz(int m) {
     const int n = seite * m;
     std::vector<double> h(std::size_t(n * n));
     auto korn = [](double u, double v) {
-        const int i = int(std::floor(u)), j = int(std::floor(v));
-        const double fu = u - i, fv = v - j;
-        auto k = [](int a, int b) {
-            return zufallswert((a + seite) % seite, (b + seite) % seite, 16);
-        };
-        const double a = k(i, j) + (k(i + 1, j) - k(i, j)) * fu;
-        const double b = k(i, j + 1) + (k(i + 1, j + 1) - k(i, j + 1)) * fu;
-        return a + (b - a) * fv;
+        const int i = int(std::floor(u + 0.5)), j = int(std::floor(v + 0.5));
+        return zufallswert((i + seite) % seite, (j + seite) % seite, 16);
     };
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
