@@ -96,6 +96,25 @@ TEST(Bitmap, beiEinfacherDichteKeinZwilling) {
     EXPECT_EQ(cursorLaden(QStringLiteral("hand"), &da).pixmap().size(), QSize(32, 32));
 }
 
+// A rectangle grows to the widget pixels that cover every device pixel it touches: at 1.25
+// the pixel 2 spans the device pixels 2.5 .. 3.75, so the device pixels 2 and 3, which reach
+// back into pixel 1 and on into pixel 3.
+TEST(Image, aufGanzeGeraetepixelErweitert) {
+    const struct {
+        qreal d;
+        QRect r, soll;
+    } faelle[] = {
+        {1.0, QRect(2, 3, 1, 1), QRect(2, 3, 1, 1)},
+        {2.0, QRect(5, 7, 3, 2), QRect(5, 7, 3, 2)},
+        {1.25, QRect(2, 3, 1, 1), QRect(1, 2, 3, 2)},
+        {1.25, QRect(4, 4, 4, 4), QRect(4, 4, 4, 4)},
+        {1.5, QRect(4, 4, 2, 2), QRect(4, 4, 2, 2)},
+        {1.5, QRect(1, 1, 1, 1), QRect(0, 0, 2, 2)},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(aufGeraetepixel(f.r, f.d), f.soll) << f.d << " " << f.r.x() << "," << f.r.y();
+}
+
 TEST(Image, sichtbarIstDasEigeneFlagDesControls) {
     TTestUmgebung t;
     TForm form(t.umg);
