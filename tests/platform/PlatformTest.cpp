@@ -104,12 +104,9 @@ TEST(Image, aufGanzeGeraetepixelErweitert) {
         qreal d;
         QRect r, soll;
     } faelle[] = {
-        {1.0, QRect(2, 3, 1, 1), QRect(2, 3, 1, 1)},
-        {2.0, QRect(5, 7, 3, 2), QRect(5, 7, 3, 2)},
-        {1.25, QRect(2, 3, 1, 1), QRect(1, 2, 3, 2)},
-        {1.25, QRect(4, 4, 4, 4), QRect(4, 4, 4, 4)},
-        {1.5, QRect(4, 4, 2, 2), QRect(4, 4, 2, 2)},
-        {1.5, QRect(1, 1, 1, 1), QRect(0, 0, 2, 2)},
+        {1.0, QRect(2, 3, 1, 1), QRect(2, 3, 1, 1)},  {2.0, QRect(5, 7, 3, 2), QRect(5, 7, 3, 2)},
+        {1.25, QRect(2, 3, 1, 1), QRect(1, 2, 3, 2)}, {1.25, QRect(4, 4, 4, 4), QRect(4, 4, 4, 4)},
+        {1.5, QRect(4, 4, 2, 2), QRect(4, 4, 2, 2)},  {1.5, QRect(1, 1, 1, 1), QRect(0, 0, 2, 2)},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(aufGeraetepixel(f.r, f.d), f.soll) << f.d << " " << f.r.x() << "," << f.r.y();
