@@ -12,11 +12,6 @@ void rahmen(QPainter& p, const QRect& r, int dicke, QRgb farbe) {
 }
 } // namespace
 
-void rahmenMalen(QImage& bild, const QRect& r, int dicke, QRgb farbe) {
-    QPainter p(&bild);
-    rahmen(p, r, dicke, farbe);
-}
-
 void rahmenMalen(TBitmap& bild, const QRect& r, int dicke, QRgb farbe) {
     bild.malen([&](QPainter& p) { rahmen(p, r, dicke, farbe); });
 }

@@ -2,10 +2,8 @@
 // Small drawing steps the windows share, in exact pixels.
 #include "platform/Bitmap.h"
 
-#include <QImage>
 #include <QRect>
 
-// A frame of the given thickness along the inside of r, clipped to the picture.
-void rahmenMalen(QImage& bild, const QRect& r, int dicke, QRgb farbe);
-// The same on a picture and its sharp twin.
+// A frame of the given thickness along the inside of r, clipped to the picture, on the
+// picture and its sharp twin.
 void rahmenMalen(TBitmap& bild, const QRect& r, int dicke, QRgb farbe);
