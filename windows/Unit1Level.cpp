@@ -26,15 +26,14 @@ int TForm1::seto(int lv) {
 
 // Navy, bold, 12 points, on a clear brush: what makelevel gives every level picture.
 void TForm1::levelZahl(TImage* img, int n) {
-    {
-        QPainter p(&img->Picture.Bild);
+    img->Picture.malen([&](QPainter& p) {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(16);
         f.setBold(true);
         p.setFont(f);
         p.setPen(alsQColor(clNavy));
         p.drawText(o, 12 + QFontMetrics(f).ascent(), QString::number(n));
-    }
+    });
     img->geaendert();
 }
 
@@ -65,14 +64,13 @@ void TForm1::setziel(bool z) {
 }
 
 void TForm1::setzen() {
-    {
-        QPainter p(&feld->Picture.Bild);
+    feld->Picture.malen([&](QPainter& p) {
         for (int x = 0; x < anzahl; ++x)
             for (int y = 0; y < anzahl; ++y)
                 if (gitter[x][y] == zelleLeer)
                     p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse,
                                alsQColor(Label1->Color()));
-    }
+    });
     feld->geaendert();
 }
 
