@@ -31,8 +31,8 @@ public:
         F.fbz->Picture.LoadFromResourceName(QStringLiteral("fzue"));
         F.fbz->geaendert();
     }
-    void setOben(bool oben) override { F.oben = oben; }
-    void zufallSaeen() override { F.umg.zufall.RandSeed = F.umg.uhr.TickCount(); }
+    void setOben(bool oben) override { F.spiel().setOben(oben); }
+    void zufallSaeen() override { F.spiel().zufallSaeen(F.umg.uhr.TickCount()); }
     bool ton() const override { return F.ton; }
     void setTon(bool ton) override { F.ton = ton; }
     QString emerk() const override { return F.emerk; }
@@ -90,7 +90,7 @@ void TForm1::drei_frb(TRadio* r, TLabel* l) {
 void TForm1::Radio8Change(QObject*) {
     sound(QStringLiteral("tst"));
     const bool zehn = Radio8->Checked();
-    levelmax = zehn ? 10 : 5;
+    FSpiel.setLevelmax(zehn ? 10 : 5);
     LabelR8->setFontColor(zehn ? gelbFarbe : clWhite);
     LabelR8->setCaption(zehn ? QStringLiteral(" Levelzahl (10)")
                              : QStringLiteral(" Levelzahl (5)"));
@@ -119,8 +119,8 @@ void TForm1::Edit1KeyPress(QObject*, QChar& Key) {
 void TForm1::fbzMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     fbz->Picture.LoadFromResourceName(QStringLiteral("fzue"));
     fbz->geaendert();
-    const bool einschalten = oben;
-    oben = !oben;
+    const bool einschalten = FSpiel.oben();
+    FSpiel.setOben(!einschalten);
     if (!einschalten) return;
     sound(QStringLiteral("tst"));
     emerk = Edit1->Text();
@@ -128,12 +128,12 @@ void TForm1::fbzMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int,
     umg.takt.ereignisse();
     Edit1->setEnabled(false);
     Label4->hide();
-    umg.zufall.RandSeed = umg.uhr.TickCount();
+    FSpiel.zufallSaeen(umg.uhr.TickCount());
 }
 
 // The press has switched: random mode stays on until the next click.
 void TForm1::fbzMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    if (!oben) return;
+    if (!FSpiel.oben()) return;
     fbz->Picture.LoadFromResourceName(QStringLiteral("fzoe"));
     fbz->geaendert();
     sound(QStringLiteral("tst"));
@@ -171,14 +171,14 @@ void TForm1::makeenable(bool b, bool n) {
     } else {
         start->setschrift(QStringLiteral("Start"));
         start->setfarbe(startFarbe);
-        if (level == 1 || n) {
+        if (FSpiel.level() == 1 || n) {
             Label4->setFontColor(clWhite);
             Edit1->setColor(blassblau);
             LabelR8->setFontColor(Radio8->Checked() ? gelbFarbe : clWhite);
         }
         LabelR8->setCursorNr(100);
     }
-    if (level > 1 && !n) return;
+    if (FSpiel.level() > 1 && !n) return;
     for (TRadio* r : {Radio6, Radio7, Radio4, Radio5, Radio1, Radio2, Radio3, Radio8})
         r->SetEnabled(b);
     if (b) {
@@ -187,7 +187,7 @@ void TForm1::makeenable(bool b, bool n) {
         for (TLabel* l : {LabelR1, LabelR2, LabelR3, LabelR4, LabelR5, LabelR6, LabelR7, LabelR8})
             l->setCursorNr(99);
     }
-    Edit1->setEnabled(b && oben);
+    Edit1->setEnabled(b && FSpiel.oben());
     fbz->setVisible(b);
 }
 

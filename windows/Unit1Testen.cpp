@@ -1,5 +1,4 @@
 // Clearing complete lines after a placement, and giving pieces their colour back.
-#include "game/Linien.h"
 #include "platform/Umgebung.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
@@ -7,9 +6,9 @@
 #include <QPainter>
 
 void TForm1::testen() {
-    const int dazu = markiereLinien(gitter, anzahl);
-    if (dazu == 0) return;
-    punkte += dazu;
+    if (FSpiel.linienMarkieren() == 0) return;
+    const gtt& gitter = FSpiel.gitter();
+    const int anzahl = FSpiel.anzahl();
     umg.takt.ereignisse();
     umg.takt.schlafen(200);
     sterne.LoadFromResourceName(einfarbig() ? QStringLiteral("se") : QStringLiteral("sb"));
@@ -25,12 +24,11 @@ void TForm1::testen() {
         QPainter p(&feld->Picture.Bild);
         for (int x = 0; x < anzahl; ++x)
             for (int y = 0; y < anzahl; ++y)
-                if (gitter[x][y] == zelleInLinie) {
+                if (gitter[x][y] == zelleInLinie)
                     p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse,
                                Qt::black);
-                    gitter[x][y] = zelleLeer;
-                }
     }
+    FSpiel.linienLeeren();
     feld->geaendert();
 }
 
@@ -38,6 +36,6 @@ void TForm1::fresh() {
     for (teile* p : aoi) {
         if (!p->Visible()) continue;
         // Rebuilding at a further fitting position would change nothing more.
-        if (irgendwo(gitter, anzahl, p->zw, p->w, p->s)) makeEins(p, p->rt, TColor(p->Tag));
+        if (FSpiel.irgendwo(p->zw, p->w, p->s)) makeEins(p, p->rt, TColor(p->Tag));
     }
 }

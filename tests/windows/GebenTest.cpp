@@ -25,10 +25,10 @@ TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
             ASSERT_EQ(ix, ersteGaben[deal].ix);
         }
         form1->neu(nullptr);
-        ASSERT_EQ(form1->merk, merk);
-        ASSERT_EQ(form1->ix, ix);
+        ASSERT_EQ(form1->spiel().merk(), merk);
+        ASSERT_EQ(form1->spiel().ix(), ix);
         ASSERT_EQ(umg.zufall.RandSeed, std::uint32_t(modell.seed)); // nothing else draws
-        EXPECT_EQ(form1->weg, 3);
+        EXPECT_EQ(form1->spiel().weg(), 3);
         const TSatz& st = satz(merk);
         for (int k = 0; k < 3; ++k) {
             teile* p = stein(k);
@@ -74,7 +74,7 @@ TEST_F(Spiel, unbekannterNameTutNichts) {
     form1->ExecuteMethod(nullptr, QString());
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(stein(k)->Visible());
     EXPECT_EQ(umg.zufall.RandSeed, seed);
-    EXPECT_EQ(form1->weg, 0);
+    EXPECT_EQ(form1->spiel().weg(), 0);
 }
 
 TEST_F(Spiel, brettGeometrieFuerJedeGroesse) {
@@ -82,12 +82,12 @@ TEST_F(Spiel, brettGeometrieFuerJedeGroesse) {
         int z, left, top, geberLeft;
     } faelle[] = {{8, 78, 118, 487}, {9, 54, 94, 511}, {10, 30, 70, 535}};
     for (const auto& f : faelle) {
-        form1->gitter[0][0] = zelleBelegt;
+        form1->spiel().setzeZelle(0, 0, zelleBelegt);
         form1->m3 = 0;
         form1->makefeld(f.z);
-        EXPECT_EQ(form1->anzahl, f.z);
+        EXPECT_EQ(form1->spiel().anzahl(), f.z);
         EXPECT_EQ(form1->m3, 21);
-        EXPECT_EQ(form1->gitter, neuesGitter(f.z));
+        EXPECT_EQ(form1->spiel().gitter(), neuesGitter(f.z));
         EXPECT_EQ(form1->feld->geometry(), QRect(f.left, f.top, f.z * 48, f.z * 48));
         EXPECT_EQ(form1->geber->geometry(), QRect(f.geberLeft, f.top, 312, f.z * 48));
         EXPECT_EQ(gezeigt(form1->feld), form1->feld->Picture.Bild);
@@ -109,8 +109,8 @@ TEST_F(Spiel, satzOhnePlatzBeendetDenLevelSofort) {
     form1->neu(nullptr);
     umg.zeitleiste.imWarten = nullptr;
     EXPECT_EQ(gezeigt, QStringLiteral("Nichts geht mehr"));
-    EXPECT_TRUE(form1->endeda);
-    EXPECT_FALSE(form1->durch);
+    EXPECT_TRUE(form1->spiel().endeda());
+    EXPECT_FALSE(form1->spiel().durch());
     EXPECT_TRUE(klang->gespielt().contains(QStringLiteral("error")));
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(stein(k)->Visible());

@@ -29,11 +29,10 @@ TEST_F(Spiel, passtOhneSichtbarenSteinAendertNichts) {
 TEST_F(Spiel, diesesSuchtNurFuerDenEinenStein) {
     teile* p = baue(0, art::w4s1);
     fuellen();
-    form1->gitter[4][7] = form1->gitter[5][7] = form1->gitter[6][7] = form1->gitter[7][7] =
-        zelleLeer;
+    for (int x = 4; x < 8; ++x) form1->spiel().setzeZelle(x, 7, zelleLeer);
     form1->dieses(p);
     EXPECT_TRUE(p->pst);
-    form1->gitter[4][7] = zelleBelegt;
+    form1->spiel().setzeZelle(4, 7, zelleBelegt);
     form1->dieses(p);
     EXPECT_FALSE(p->pst);
     EXPECT_TRUE(form1->einzel(baue(1, art::w3s1), 5, 7));
@@ -82,7 +81,7 @@ TEST_F(Spiel, faerbenToentDieBlockgruppeDesLevels) {
         SCOPED_TRACE(testing::Message() << "einfarbig " << f.einfarbig << " level " << f.level
                                         << " farbe " << std::hex << f.farbe << " n " << f.n);
         einfarbig(f.einfarbig);
-        form1->level = f.level;
+        form1->spiel().aufstellen({.level = f.level});
         form1->faerben(f.farbe, f.n);
         QImage erwartet = block(f.gruppe);
         ASSERT_EQ(erwartet.size(), QSize(48, 48));
@@ -97,7 +96,7 @@ TEST_F(Spiel, faerbenToentDieBlockgruppeDesLevels) {
 TEST_F(Spiel, getoenteBloeckeSindNieReinWeiss) {
     einfarbig(false);
     for (int g = 1; g <= 5; ++g) {
-        form1->level = g;
+        form1->spiel().aufstellen({.level = g});
         for (TColor f : TForm1::f1) {
             form1->faerben(f, true);
             const QImage& t = form2->bm.Bild;
