@@ -10,54 +10,47 @@
 
 namespace {
 constexpr TColor gelbFarbe = 0x0000FFFF;
-
-// The settings file reads and writes the panel through the window's own controls.
-class TFensterEinstellungen : public TEinstellungsZiel {
-public:
-    explicit TFensterEinstellungen(TForm1& f) : F(f) {}
-
-    void setcheck(const QString& radio, bool wert) override {
-        if (TRadio* r = finde(radio)) r->setcheck(wert);
-    }
-    bool istGewaehlt(const QString& radio) const override {
-        const TRadio* r = finde(radio);
-        return r && r->Checked();
-    }
-    QString Edit1Text() const override { return F.Edit1->Text(); }
-    void setEdit1Text(const QString& text) override { F.Edit1->setText(text); }
-    void zufallZeigen() override {
-        F.Edit1->setEnabled(false);
-        F.Label4->hide();
-        F.fbz->Picture.LoadFromResourceName(QStringLiteral("fzue"));
-        F.fbz->geaendert();
-    }
-    void setOben(bool oben) override { F.spiel().setOben(oben); }
-    void zufallSaeen() override { F.spiel().zufallSaeen(F.umg.uhr.TickCount()); }
-    bool ton() const override { return F.ton; }
-    void setTon(bool ton) override { F.ton = ton; }
-    QString emerk() const override { return F.emerk; }
-    void setEmerk(const QString& emerk) override { F.emerk = emerk; }
-
-private:
-    TRadio* finde(const QString& name) const {
-        return F.findChild<TRadio*>(name, Qt::FindDirectChildrenOnly);
-    }
-    TForm1& F;
-};
 } // namespace
 
 bool TForm1::einfarbig() const {
     return Radio6->Checked();
 }
 
+// The file's choices in its order, each only when the file has it: a choice of the panel
+// takes effect as if clicked, before the window is shown.
 void TForm1::lesen() {
-    TFensterEinstellungen ziel(*this);
-    Einstellungen::lesen(doku, ziel);
+    const TEinstellungen e = Einstellungen::lesen(doku);
+    if (e.einfarbig) (*e.einfarbig ? Radio6 : Radio7)->setcheck(true);
+    if (e.seite) (*e.seite == 9 ? Radio2 : *e.seite == 10 ? Radio3 : Radio1)->setcheck(true);
+    if (e.nummer) {
+        Edit1->setText(*e.nummer);
+        if (e.zufall()) {
+            Edit1->setEnabled(false);
+            Label4->hide();
+            fbz->Picture.LoadFromResourceName(QStringLiteral("fzue"));
+            fbz->geaendert();
+            FSpiel.setOben(false);
+            FSpiel.zufallSaeen(umg.uhr.TickCount());
+        }
+    }
+    if (e.ton) ton = *e.ton;
+    if (e.leichter) (*e.leichter ? Radio4 : Radio5)->setcheck(true);
+    if (e.emerk) emerk = *e.emerk;
+    if (e.zehn) Radio8->setcheck(*e.zehn);
 }
 
+// Of each group the first chosen option, the group's first when none is.
 bool TForm1::schreiben() {
-    TFensterEinstellungen ziel(*this);
-    return Einstellungen::schreiben(doku, ziel);
+    if (Edit1->Text().isEmpty()) Edit1->setText(QStringLiteral("0"));
+    TEinstellungen e;
+    e.einfarbig = Radio6->Checked() || !Radio7->Checked();
+    e.seite = Radio1->Checked() ? 8 : Radio2->Checked() ? 9 : Radio3->Checked() ? 10 : 8;
+    e.nummer = Edit1->Text();
+    e.ton = ton;
+    e.leichter = Radio4->Checked() || !Radio5->Checked();
+    e.emerk = emerk;
+    e.zehn = Radio8->Checked();
+    return Einstellungen::schreiben(doku, e);
 }
 
 void TForm1::Radio1Change(QObject* Sender) {
