@@ -280,6 +280,10 @@ private:
     void zielGesetzt(int ziel) override;
     void uhrGestartet() override;
     void satzBauen(int n);
+    void abwurf(teile* P, QPoint c);
+    void raus(teile* P);
+    // The pointer shown again after a drag, and the drop over.
+    void zeigerWieder();
     void verdrahten();
     // Centres a control horizontally over the game-number box.
     void ueberEdit1(QWidget* w);

@@ -66,60 +66,61 @@ void TForm1::myMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModi
     if (!P) return;
     // The release of a press that did nothing is dropped, even while a drop runs.
     if (!FSpiel.loslassen()) return;
-    // The common end of every release that went past the greyed piece's.
-    const auto raus = [this, P] {
-        if (!FSpiel.fertig()) {
-            P->SetEnabled(true);
-            if (FSpiel.nur() && FSpiel.weg() > 0 && !passt()) ende();
-        }
-        if (FSpiel.zeigerZeigen()) umg.system->zeigerZeigen();
-        kursor();
-        FSpiel.abgelegt();
-    };
     try {
         if (!P->pst) {
             P->SetEnabled(true);
-            if (FSpiel.zeigerZeigen()) umg.system->zeigerZeigen();
-            kursor();
-            FSpiel.abgelegt();
+            zeigerWieder();
             return;
         }
         prfn(P);
-        if (!FSpiel.ok()) {
-            zurueck(P);
-            raus();
-            return;
-        }
         const QPoint c = einrasten(P->pos(), feld->pos());
-        if (!einzel(P, c.x(), c.y())) {
+        if (FSpiel.ok() && einzel(P, c.x(), c.y()))
+            abwurf(P, c);
+        else
             zurueck(P);
-            raus();
-            return;
-        }
-        P->Picture.zeichneAuf(feld->Picture.Bild, c.x() * zellGroesse, c.y() * zellGroesse);
-        feld->geaendert();
-        FSpiel.ablegen(P->zw, P->w, P->s, c.x(), c.y());
-        P->hide();
-        sound(QStringLiteral("a1"));
-        testen();
-        // Only a level's first drop starts from 0. A drop into the paused clock (the program
-        // not active, on a desktop that lets the mouse through) goes on from the time shown.
-        if (!Timer2->laeuft()) FSpiel.uhrStarten(umg.uhr.Now(), ispause());
-        Form4->ak = -1;
-        makepunkte();
-        FSpiel.gezogen();
-        umg.takt.ereignisse();
-        if (!FSpiel.fertig() && FSpiel.nur()) {
-            fresh();
-            if (FSpiel.einerWeniger() == 0) {
-                umg.takt.schlafen(200);
-                neu(P);
-            }
-        }
-        raus();
+        raus(P);
     } catch (...) {
         bruch();
     }
+}
+
+// The piece goes down at cell c: its picture onto the board, the lines, the clock, the
+// score, and the next deal once the dispenser is empty.
+void TForm1::abwurf(teile* P, QPoint c) {
+    P->Picture.zeichneAuf(feld->Picture.Bild, c.x() * zellGroesse, c.y() * zellGroesse);
+    feld->geaendert();
+    FSpiel.ablegen(P->zw, P->w, P->s, c.x(), c.y());
+    P->hide();
+    sound(QStringLiteral("a1"));
+    testen();
+    // Only a level's first drop starts from 0. A drop into the paused clock (the program not
+    // active, on a desktop that lets the mouse through) goes on from the time shown.
+    if (!Timer2->laeuft()) FSpiel.uhrStarten(umg.uhr.Now(), ispause());
+    Form4->ak = -1;
+    makepunkte();
+    FSpiel.gezogen();
+    umg.takt.ereignisse();
+    if (FSpiel.fertig() || !FSpiel.nur()) return;
+    fresh();
+    if (FSpiel.einerWeniger() == 0) {
+        umg.takt.schlafen(200);
+        neu(P);
+    }
+}
+
+// The common end of every release that went past the greyed piece's.
+void TForm1::raus(teile* P) {
+    if (!FSpiel.fertig()) {
+        P->SetEnabled(true);
+        if (FSpiel.nur() && FSpiel.weg() > 0 && !passt()) ende();
+    }
+    zeigerWieder();
+}
+
+void TForm1::zeigerWieder() {
+    if (FSpiel.zeigerZeigen()) umg.system->zeigerZeigen();
+    kursor();
+    FSpiel.abgelegt();
 }
 
 void TForm1::prfn(teile* img) {
