@@ -280,6 +280,8 @@ private:
     void zielGesetzt(int ziel) override;
     void uhrGestartet() override;
     void satzBauen(int n);
+    void levelAn(QObject* Sender, bool istaste);
+    void levelAus(bool istaste);
     void abwurf(teile* P, QPoint c);
     void raus(teile* P);
     // The pointer shown again after a drag, and the drop over.

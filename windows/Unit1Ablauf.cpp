@@ -30,47 +30,56 @@ void TForm1::startClick(QObject* Sender) {
         }
     }
     makeenable(FSpiel.lauf(), istaste);
-    if (FSpiel.umschalten()) {
-        setnull();
-        if (istaste && FSpiel.durch()) Form4->ak = -1;
-        FSpiel.levelBeginnen();
-        ellg->show();
-        if (!einmal) Label3->show();
-        einmal = true;
-        eleer();
-        if (!istaste) {
-            Label3->hide();
-            anfang();
-        }
-        makelevel();
-        setziel(true);
-        if (!istaste) {
-            umg.takt.ereignisse();
-            umg.takt.schlafen(200);
-        }
-        neu(Sender);
-    } else {
-        // After the last level the won level's sequence has already set level and score.
-        if (!FSpiel.fertig()) {
-            Timer2->setInterval(0);
-            L2();
-            FSpiel.aufhoeren();
-            setnull();
-            setziel(true);
-            if (istaste) {
-                Form4->ak = -1;
-                ellg->hide();
-                Label7->hide();
-                makelevel();
-            }
-        }
-        Label3->hide();
-        anfang();
-        for (teile* p : aoi) p->hide();
-        medt();
-    }
+    if (FSpiel.umschalten())
+        levelAn(Sender, istaste);
+    else
+        levelAus(istaste);
     wiederholen->hide();
     zusatz();
+}
+
+// A level begins: a new game by the button, the next level or the repeat by themselves.
+void TForm1::levelAn(QObject* Sender, bool istaste) {
+    setnull();
+    if (istaste && FSpiel.durch()) Form4->ak = -1;
+    FSpiel.levelBeginnen();
+    ellg->show();
+    if (!einmal) Label3->show();
+    einmal = true;
+    eleer();
+    if (!istaste) {
+        Label3->hide();
+        anfang();
+    }
+    makelevel();
+    setziel(true);
+    if (!istaste) {
+        umg.takt.ereignisse();
+        umg.takt.schlafen(200);
+    }
+    neu(Sender);
+}
+
+// The turns stop: the player's "Neu", or the end of a complete game.
+void TForm1::levelAus(bool istaste) {
+    // After the last level the won level's sequence has already set level and score.
+    if (!FSpiel.fertig()) {
+        Timer2->setInterval(0);
+        L2();
+        FSpiel.aufhoeren();
+        setnull();
+        setziel(true);
+        if (istaste) {
+            Form4->ak = -1;
+            ellg->hide();
+            Label7->hide();
+            makelevel();
+        }
+    }
+    Label3->hide();
+    anfang();
+    for (teile* p : aoi) p->hide();
+    medt();
 }
 
 void TForm1::wiederholenMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
