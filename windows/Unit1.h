@@ -1,8 +1,9 @@
 #pragma once
-// The main window. It carries the game: the board, the dispenser and its pieces, the
-// options panel, the title strip and every operation of a turn, a level and a game. The
-// members are grouped by topic; each topic's code lives in its own Unit1<Topic>.cpp, and
-// the arithmetic under them in game/, control/ and storage/.
+// The main window: the board, the dispenser and its pieces, the options panel, the title
+// strip, and every operation of a turn, a level and a game as the player sees and hears it.
+// The game object (game/Spiel.h) holds the game's state and does the steps that need no
+// window; the window asks it, draws, plays the sounds and waits. The members are grouped by
+// topic; each topic's code lives in its own Unit1<Topic>.cpp.
 #include "game/Formen.h"
 #include "game/Gitter.h"
 #include "game/Spiel.h"
