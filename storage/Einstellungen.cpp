@@ -7,6 +7,9 @@ namespace Einstellungen {
 namespace {
 const QString zufall = QStringLiteral("Zufall");
 const QString keineNummer = QStringLiteral("99999");
+// What is kept of a line: far more than any value the file holds, so that a line cut
+// short never reads as one of them.
+constexpr qsizetype zeilenGrenze = 256;
 
 QString ja(bool b) {
     return b ? QStringLiteral("1") : QStringLiteral("0");
@@ -61,9 +64,7 @@ QStringList zeilen(const TEinstellungen& e) {
 }
 
 TEinstellungen lesen(const QString& doku) {
-    // Only the first seven lines count, so an oversized file still gives them; its head
-    // holds them many times over.
-    const auto sl = anfangsZeilen(doku, TOrdnerArt::eigen);
+    const auto sl = ersteZeilen(doku, TOrdnerArt::eigen, 7, zeilenGrenze);
     if (!sl || sl->isEmpty()) return {};
     QStringList klar;
     for (const QString& z : *sl) klar << Crypt(z);
