@@ -5,9 +5,11 @@
 #include "support/ZiehungsModell.h"
 #include "windows/Unit3.h"
 
+class Geben : public Spiel {};
+
 // The deals the rules predict, from the model of the generator and the draw order rather
 // than the game's own drawing code; the first ones also written out, worked by hand.
-TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
+TEST_F(Geben, neuGibtDenVorhergesagtenSatz) {
     const struct {
         int satz;
         std::array<int, 3> ix;
@@ -49,7 +51,7 @@ TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
 
 // Where each set lays its pieces, as rectangles inside the dispenser on the 8 x 8 board;
 // on the larger boards the dispenser is taller and slot 2 keeps its distance to its bottom.
-TEST_F(Spiel, stelleLegtDieSteineInDenGeber) {
+TEST_F(Geben, stelleLegtDieSteineInDenGeber) {
     struct TEcken {
         int l, t, r, b;
     };
@@ -87,7 +89,7 @@ TEST_F(Spiel, stelleLegtDieSteineInDenGeber) {
     }
 }
 
-TEST_F(Spiel, unbekannterNameTutNichts) {
+TEST_F(Geben, unbekannterNameTutNichts) {
     const std::uint32_t seed = umg.zufall.RandSeed;
     form1->ExecuteMethod(nullptr, QStringLiteral("part012"));
     form1->ExecuteMethod(nullptr, QStringLiteral("Part001"));
@@ -97,7 +99,7 @@ TEST_F(Spiel, unbekannterNameTutNichts) {
     EXPECT_EQ(form1->spiel().weg(), 0);
 }
 
-TEST_F(Spiel, brettGeometrieFuerJedeGroesse) {
+TEST_F(Geben, brettGeometrieFuerJedeGroesse) {
     const struct {
         int z, left, top, geberLeft;
     } faelle[] = {{8, 78, 118, 487}, {9, 54, 94, 511}, {10, 30, 70, 535}};
@@ -116,7 +118,7 @@ TEST_F(Spiel, brettGeometrieFuerJedeGroesse) {
     }
 }
 
-TEST_F(Spiel, satzOhnePlatzBeendetDenLevelSofort) {
+TEST_F(Geben, satzOhnePlatzBeendetDenLevelSofort) {
     fuellen();
     // The level-end dialog shows "Nichts geht mehr" and is closed from inside its wait.
     TForm3* form3 = programm.anwendung->Form3();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+class Testen : public Spiel {};
+
 namespace {
 bool zelleSchwarz(const QImage& b, int x, int y) {
     for (int j = 0; j < zellGroesse; ++j)
@@ -13,7 +15,7 @@ bool zelleSchwarz(const QImage& b, int x, int y) {
 }
 } // namespace
 
-TEST_F(Spiel, ohneVolleLinieKeinePauseKeinBildKeinTon) {
+TEST_F(Testen, ohneVolleLinieKeinePauseKeinBildKeinTon) {
     for (int x = 0; x < 7; ++x) form1->spiel().setzeZelle(x, 0, zelleBelegt);
     const QImage vorher = form1->feld->Picture.Bild;
     const QImage vorherGezeigt = gezeigt(form1->feld);
@@ -27,7 +29,7 @@ TEST_F(Spiel, ohneVolleLinieKeinePauseKeinBildKeinTon) {
 // While "pow" plays, every cell of the complete lines shows the heart at +1,+1, its green
 // ground see-through; afterwards those cells are empty and black, the rest as it was. All
 // read from the screen.
-TEST_F(Spiel, volleLinienZeigenHerzenUndWerdenGeleert) {
+TEST_F(Testen, volleLinienZeigenHerzenUndWerdenGeleert) {
     const struct {
         const char* was;
         bool einfarbig;
@@ -97,7 +99,7 @@ TEST_F(Spiel, volleLinienZeigenHerzenUndWerdenGeleert) {
     }
 }
 
-TEST_F(Spiel, vollesBrettWirdGanzGeleert) {
+TEST_F(Testen, vollesBrettWirdGanzGeleert) {
     form1->makefeld(10);
     fuellen();
     form1->testen();
@@ -105,7 +107,7 @@ TEST_F(Spiel, vollesBrettWirdGanzGeleert) {
     EXPECT_EQ(form1->spiel().gitter(), neuesGitter(10));
 }
 
-TEST_F(Spiel, freshGibtPassendenSteinenDieFarbeZurueck) {
+TEST_F(Testen, freshGibtPassendenSteinenDieFarbeZurueck) {
     einfarbig(false);
     teile* gross = baue(0, art::w2s2, 0x0000D800);
     teile* klein = baue(1, art::w1s1, 0x00EE0060);
