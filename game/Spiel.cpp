@@ -49,6 +49,7 @@ void TSpiel::linienLeeren() {
 }
 
 void TSpiel::setzeZelle(int x, int y, std::uint8_t z) {
+    if (x < 0 || y < 0 || x >= FAnzahl || y >= FAnzahl) return;
     FGitter[std::size_t(x)][std::size_t(y)] = z;
 }
 

@@ -41,7 +41,7 @@ public:
     int linienMarkieren();
     // The marked lines are emptied.
     void linienLeeren();
-    // Lays a position out cell by cell.
+    // Lays a position out cell by cell; a cell off the board is left alone.
     void setzeZelle(int x, int y, std::uint8_t z);
 
     // ---- Score, level, target ----

@@ -97,6 +97,14 @@ TEST_F(SpielRegeln, volleLinienZaehlenUndWerdenGeleert) {
     }
 }
 
+TEST_F(SpielRegeln, zellenAusserhalbDesBrettsBleibenUnberuehrt) {
+    for (const QPoint z : {QPoint(-1, 0), QPoint(0, -1), QPoint(8, 0), QPoint(0, 8)})
+        spiel.setzeZelle(z.x(), z.y(), zelleBelegt);
+    EXPECT_EQ(spiel.gitter(), neuesGitter(8));
+    spiel.setzeZelle(7, 7, zelleBelegt);
+    EXPECT_EQ(spiel.gitter()[7][7], zelleBelegt);
+}
+
 TEST_F(SpielRegeln, setBrettNimmtNurEinBrettDerselbenGroesse) {
     gtt voll(8, std::vector<std::uint8_t>(8, zelleBelegt));
     spiel.setBrett(neuesGitter(9));
