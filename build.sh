@@ -9,9 +9,9 @@ ziel=${1:-start}
 case "$ziel" in start | test) ;; *) echo "usage: $0 start|test" >&2; exit 2 ;; esac
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpulse-dev
-        libgtest-dev libbenchmark-dev fonts-liberation
+        libgtest-dev libbenchmark-dev libxcb1-dev fonts-liberation
         xvfb openbox xdotool x11-utils imagemagick
-        pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lld)
+        pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian lld)
 # The checked build of the tests (build-san) uses clang and its sanitizer runtimes.
 [ "$ziel" = test ] && pakete+=(clang libclang-rt-dev)
 fehlend=()

@@ -7,7 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "platform/Umgebung.h"
-#include "storage/Bestzeiten.h"
+#include "storage/BestzeitenDienst.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -125,7 +125,8 @@ void TForm1::makepunkte() {
 }
 
 void TForm1::eintrag() {
-    const auto r = Bestzeiten::eintrag(Form4->BL, Form4->ak, FSpiel.level(), Radio5->Checked(),
-                                       FSpiel.tdtm(), umg.uhr.Now(), umg.system->anmeldename());
+    const auto r =
+        Form4->bestzeiten.eintrag(Form4->ak, FSpiel.level(), Radio5->Checked(), FSpiel.tdtm(),
+                                  umg.uhr.Now(), umg.system->anmeldename());
     if (r) Form4->Label1->setFontColor(TColor(r->farbe));
 }
