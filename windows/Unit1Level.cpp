@@ -31,15 +31,14 @@ int TForm1::seto(int lv) {
 
 // Navy, bold, 12 points, on a clear brush: what makelevel gives every level picture.
 void TForm1::levelZahl(TImage* img, int n) {
-    {
-        QPainter p(&img->Picture.Bild);
+    img->Picture.malen([&](QPainter& p) {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(16);
         f.setBold(true);
         p.setFont(f);
         p.setPen(alsQColor(zahlFarbe));
         p.drawText(o, 12 + QFontMetrics(f).ascent(), QString::number(n));
-    }
+    });
     img->geaendert();
 }
 
@@ -74,15 +73,14 @@ void TForm1::zielGesetzt(int ziel) {
 }
 
 void TForm1::setzen() {
-    {
-        QPainter p(&feld->Picture.Bild);
-        const gtt& gitter = FSpiel.gitter();
+    const gtt& gitter = FSpiel.gitter();
+    feld->Picture.malen([&](QPainter& p) {
         for (int x = 0; x < FSpiel.anzahl(); ++x)
             for (int y = 0; y < FSpiel.anzahl(); ++y)
                 if (gitter[x][y] == zelleLeer)
                     p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse,
                                alsQColor(Label1->Color()));
-    }
+    });
     feld->geaendert();
 }
 

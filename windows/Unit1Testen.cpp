@@ -7,27 +7,26 @@
 
 void TForm1::testen() {
     if (FSpiel.linienMarkieren() == 0) return;
+    // The board as it stands after each wait.
     const gtt& gitter = FSpiel.gitter();
-    const int anzahl = FSpiel.anzahl();
     umg.takt.ereignisse();
     umg.takt.schlafen(200);
     sterne.LoadFromResourceName(einfarbig() ? QStringLiteral("se") : QStringLiteral("sb"));
-    for (int x = 0; x < anzahl; ++x)
-        for (int y = 0; y < anzahl; ++y)
+    for (int x = 0; x < FSpiel.anzahl(); ++x)
+        for (int y = 0; y < FSpiel.anzahl(); ++y)
             if (gitter[x][y] == zelleInLinie)
-                sterne.zeichneAuf(feld->Picture.Bild, x * zellGroesse + 1, y * zellGroesse + 1);
+                sterne.zeichneAuf(feld->Picture, x * zellGroesse + 1, y * zellGroesse + 1);
     feld->geaendert();
     sound(QStringLiteral("pow"));
     umg.takt.ereignisse();
     umg.takt.schlafen(333);
-    {
-        QPainter p(&feld->Picture.Bild);
-        for (int x = 0; x < anzahl; ++x)
-            for (int y = 0; y < anzahl; ++y)
+    feld->Picture.malen([&](QPainter& p) {
+        for (int x = 0; x < FSpiel.anzahl(); ++x)
+            for (int y = 0; y < FSpiel.anzahl(); ++y)
                 if (gitter[x][y] == zelleInLinie)
                     p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse,
                                Qt::black);
-    }
+    });
     FSpiel.linienLeeren();
     feld->geaendert();
 }

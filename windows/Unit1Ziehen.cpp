@@ -87,7 +87,7 @@ void TForm1::myMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModi
 // The piece goes down at cell c: its picture onto the board, the lines, the clock, the
 // score, and the next deal once the dispenser is empty.
 void TForm1::abwurf(teile* P, QPoint c) {
-    P->Picture.zeichneAuf(feld->Picture.Bild, c.x() * zellGroesse, c.y() * zellGroesse);
+    P->Picture.zeichneAuf(feld->Picture, c.x() * zellGroesse, c.y() * zellGroesse);
     feld->geaendert();
     FSpiel.ablegen(P->zw, P->w, P->s, c.x(), c.y());
     P->hide();

@@ -169,11 +169,14 @@ TEST_F(Fenster, escImEinfahrenHaeltAnUndFaehrtVonDortHinaus) {
     klang->leeren();
     bool liefImAus = true;
     int topImAus = 0;
+    TWeg weg(f1);
     beimAus(t.umg().zeitleiste, f1, [&] {
         liefImAus = f1->Timer1->laeuft();
         topImAus = f1->Top();
+        // A slide-in tick may still come before the key on a busy machine: only what
+        // follows "AUS" is the slide out.
+        weg.tops.clear();
     });
-    TWeg weg(f1);
     QObject::connect(f1, &TForm::geschlossen, [&] { weg.tops.push_back(-1); });
     taste(f1, Qt::Key_Escape);
     EXPECT_FALSE(liefImAus);
@@ -184,9 +187,6 @@ TEST_F(Fenster, escImEinfahrenHaeltAnUndFaehrtVonDortHinaus) {
     for (int top = topImAus - 40; soll.empty() || soll.back() + 580 >= 0; top -= 40)
         soll.push_back(top);
     soll.push_back(-1);
-    // A step of the slide in that came before "AUS" may be reported only now; the slide out
-    // begins below where "AUS" found the window.
-    std::erase_if(weg.tops, [&](int top) { return top != -1 && top >= topImAus; });
     EXPECT_EQ(weg.tops, soll);
     EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("aus")});
 }
