@@ -17,7 +17,8 @@
 
 #include <QCoreApplication>
 
-TForm1::TForm1(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
+TForm1::TForm1(TUmgebung& umgebung, TFenster& fenster)
+    : TForm(umgebung), TFensterBezug(fenster), FSpiel(umgebung.zufall, *this) {
     bauen(*this, form1Tabelle());
     Timer1 = new TTimer(this);
     Timer2 = new TTimer(this);
@@ -144,7 +145,6 @@ void TForm1::FormDestroy() {
     Edit1->OnKeyPress = nullptr;
     // A settings file that cannot be written loses this run's choices; nobody is left to tell.
     (void)schreiben();
-    gitter.clear();
     for (auto& p : aoi) {
         delete p;
         p = nullptr;
