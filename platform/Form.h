@@ -31,6 +31,11 @@ public:
     bool Close();
     bool Visible() const { return isVisible(); }
 
+    // Takes the window off the screen, or puts it back, while for the program it stays
+    // shown: its show handler does not run again and isVisible() stays true. From inside the
+    // show handler, the window does not come onto the screen with this show.
+    void setAufSchirm(bool an);
+
     // Keeps this window above haupt on the desktop (transient for it).
     void setUeber(QWidget& haupt);
 
@@ -55,6 +60,8 @@ protected:
 private:
     bool schliessen();
     bool FImSchliessen = false;
+    bool FImZeigen = false;
+    bool FStill = false;
     QPointer<QWidget> FUeber;
 };
 

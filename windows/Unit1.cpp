@@ -5,6 +5,7 @@
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
 #include "platform/Edit.h"
+#include "platform/Gleitbild.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 
 TForm1::TForm1(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
+    gleitbild = new TGleitbild(*this);
     const TKontrollen c = bauen(*this, form1Tabelle());
     c.hole(hig, "hig");
     c.hole(Label1, "Label1");

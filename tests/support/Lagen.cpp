@@ -1,0 +1,119 @@
+#include "support/Lagen.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace {
+std::int64_t jetztMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+std::string klein(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+// A window that is gone between two requests is no failure.
+int still(Display*, XErrorEvent*) {
+    return 0;
+}
+// The 32-bit values of a property, as Xlib hands them out (in longs).
+std::vector<long> werte(Display* d, Window w, const char* name) {
+    std::vector<long> v;
+    Atom typ;
+    int format;
+    unsigned long n = 0, rest = 0;
+    unsigned char* daten = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1 << 22, False, AnyPropertyType,
+                           &typ, &format, &n, &rest, &daten) == Success &&
+        daten && format == 32) {
+        const long* l = reinterpret_cast<const long*>(daten);
+        v.assign(l, l + n);
+    }
+    if (daten) XFree(daten);
+    return v;
+}
+} // namespace
+
+TLagenLeser::TLagenLeser(const QString& anzeige, const QString& klasse, int breite, int hoehe)
+    : FKlasse(klein(klasse.toStdString())), FBreite(breite), FHoehe(hoehe) {
+    XSetErrorHandler(still);
+    FAnzeige = XOpenDisplay(anzeige.toLocal8Bit().constData());
+    FBeginn = jetztMs();
+}
+
+TLagenLeser::~TLagenLeser() {
+    if (FAnzeige) XCloseDisplay(FAnzeige);
+}
+
+bool TLagenLeser::vonUns(unsigned long w) {
+    XClassHint k{};
+    if (!XGetClassHint(FAnzeige, w, &k)) return false;
+    const bool ja = klein(k.res_name ? k.res_name : "").find(FKlasse) != std::string::npos ||
+                    klein(k.res_class ? k.res_class : "").find(FKlasse) != std::string::npos;
+    if (k.res_name) XFree(k.res_name);
+    if (k.res_class) XFree(k.res_class);
+    return ja;
+}
+
+void TLagenLeser::sammeln(unsigned long w, int tiefe, std::vector<TLage>& aus) {
+    Window wurzel, eltern, *kinder = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(FAnzeige, w, &wurzel, &eltern, &kinder, &n)) return;
+    for (unsigned int i = 0; i < n; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(FAnzeige, kinder[i], &a) || a.map_state != IsViewable) continue;
+        if (a.width == FBreite && a.height == FHoehe && vonUns(kinder[i])) {
+            int x = 0, y = 0;
+            Window kind;
+            XTranslateCoordinates(FAnzeige, kinder[i], DefaultRootWindow(FAnzeige), 0, 0, &x, &y,
+                                  &kind);
+            aus.push_back({int(jetztMs() - FBeginn), kinder[i], x, y, !a.override_redirect});
+        } else if (tiefe < 3) {
+            sammeln(kinder[i], tiefe + 1, aus);
+        }
+    }
+    if (kinder) XFree(kinder);
+}
+
+std::vector<TLage> TLagenLeser::lesen() {
+    std::vector<TLage> jetzt;
+    if (!FAnzeige) return jetzt;
+    sammeln(DefaultRootWindow(FAnzeige), 0, jetzt);
+    const auto gleich = [](const TLage& a, const TLage& b) {
+        return a.fenster == b.fenster && a.x == b.x && a.y == b.y;
+    };
+    if (!std::equal(jetzt.begin(), jetzt.end(), FLetzte.begin(), FLetzte.end(), gleich)) {
+        if (jetzt.empty()) FLagen.push_back({int(jetztMs() - FBeginn), 0, 0, 0, false});
+        FLagen.insert(FLagen.end(), jetzt.begin(), jetzt.end());
+        FLetzte = jetzt;
+    }
+    return jetzt;
+}
+
+TLagenLeser::TBereich TLagenLeser::arbeitsbereich() {
+    const std::vector<long> v = werte(FAnzeige, DefaultRootWindow(FAnzeige), "_NET_WORKAREA");
+    if (v.size() >= 4) return {int(v[0]), int(v[1]), int(v[2]), int(v[3])};
+    const Screen* s = DefaultScreenOfDisplay(FAnzeige);
+    return {0, 0, s->width, s->height};
+}
+
+std::vector<std::string> TLagenLeser::symbole(unsigned long fenster) {
+    const std::vector<long> v = werte(FAnzeige, fenster, "_NET_WM_ICON");
+    std::vector<std::string> groessen;
+    for (std::size_t i = 0; i + 2 <= v.size();) {
+        const long b = v[i], h = v[i + 1];
+        if (b <= 0 || h <= 0 || i + 2 + std::size_t(b * h) > v.size()) break;
+        groessen.push_back(std::to_string(b) + "x" + std::to_string(h));
+        i += 2 + std::size_t(b * h);
+    }
+    return groessen;
+}
+
+bool TLagenLeser::verwalterDa() {
+    return !werte(FAnzeige, DefaultRootWindow(FAnzeige), "_NET_SUPPORTING_WM_CHECK").empty();
+}

@@ -1,0 +1,262 @@
+// The built program on the desktops that Debian ships, each on an X server of its own, its
+// window positions read through the server about once a millisecond (support/Lagen.h): the
+// slide comes down from just above the work area in steps of 50 to the window's rest at the
+// work area's centre, and goes up in steps of 40 until it has left the work area, as it
+// does with no window manager; the window that rests is the managed one, with the
+// program's icon; the program ends with 0.
+#include "support/Lagen.h"
+#include "support/XServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+constexpr int breite = 1024, hoehe = 580;
+
+struct TDesktop {
+    const char* name;
+    QStringList befehl; // empty: no window manager
+};
+
+std::ostream& operator<<(std::ostream& o, const TDesktop& d) {
+    return o << d.name;
+}
+
+const TDesktop desktops[] = {
+    {"keiner", {}},
+    {"openbox", {"openbox"}},
+    // Its settings come through D-Bus.
+    {"xfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=on"}},
+    {"metacity", {"metacity"}},
+    {"icewm", {"icewm"}},
+    {"fluxbox", {"fluxbox"}},
+};
+
+QString pruefling() {
+    const QString anders = qEnvironmentVariable("ZELVOR_PRUEF_PROGRAMM");
+    return anders.isEmpty() ? QStringLiteral(ZELVOR_PRUEFLING) : anders;
+}
+
+// What the readings show, in the terms of the table a player would fill in.
+struct TBefund {
+    int ersteTop = 0;
+    std::vector<int> einTops, rausTops; // distinct tops in order, before and after the close
+    bool ruheErreicht = false;
+    int ruheMs = -1; // since the first reading
+    int ruheX = 0, ruheY = 0;
+    bool zweiOrte = false; // two windows of ours at different places at once
+    unsigned long verwaltet = 0;
+
+    std::string zeile(const char* name) const {
+        std::ostringstream o;
+        o << "| " << name << " | " << ersteTop << " | (" << ruheX << ", " << ruheY << ") | "
+          << (rausTops.empty() ? 0 : *std::min_element(rausTops.begin(), rausTops.end()))
+          << " |";
+        return o.str();
+    }
+};
+
+TBefund auswerten(const std::vector<TLage>& lagen, int klickMs, int links, int bis) {
+    TBefund b;
+    int beginn = -1, letzteZeit = -1;
+    std::vector<TLage> jetzt;
+    const auto abschliessen = [&] {
+        if (jetzt.empty()) return;
+        for (const TLage& l : jetzt)
+            if (l.x != jetzt[0].x || l.y != jetzt[0].y) b.zweiOrte = true;
+        const TLage& l = jetzt[0];
+        auto& tops = l.ms < klickMs ? b.einTops : b.rausTops;
+        if (tops.empty() || tops.back() != l.y) tops.push_back(l.y);
+        if (l.ms < klickMs) {
+            const bool ruhe = l.x == links && l.y == bis;
+            if (ruhe && !b.ruheErreicht) b.ruheMs = l.ms - beginn;
+            b.ruheErreicht = ruhe;
+            b.ruheX = l.x;
+            b.ruheY = l.y;
+        }
+        for (const TLage& v : jetzt)
+            if (v.verwaltet) b.verwaltet = v.fenster;
+    };
+    for (const TLage& l : lagen) {
+        if (l.ms != letzteZeit) {
+            abschliessen();
+            jetzt.clear();
+            letzteZeit = l.ms;
+        }
+        if (l.fenster == 0) continue;
+        if (beginn < 0) {
+            beginn = l.ms;
+            b.ersteTop = l.y;
+        }
+        jetzt.push_back(l);
+    }
+    abschliessen();
+    return b;
+}
+
+std::vector<int> abseits(const std::vector<int>& tops, const std::set<int>& erlaubt) {
+    std::vector<int> v;
+    for (int t : tops)
+        if (!erlaubt.count(t)) v.push_back(t);
+    return v;
+}
+
+class Desktops : public ::testing::TestWithParam<TDesktop> {
+protected:
+    void SetUp() override {
+        for (const char* p : {"Xvfb", "xdotool"})
+            if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty())
+                GTEST_SKIP() << p << " is missing";
+        if (!GetParam().befehl.isEmpty() &&
+            QStandardPaths::findExecutable(QLatin1String(GetParam().name)).isEmpty())
+            GTEST_SKIP() << GetParam().name << " is missing";
+        ASSERT_TRUE(ordner.isValid());
+        ASSERT_TRUE(x.starten(QStringLiteral("1920x1080")));
+        umgebung.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        umgebung.insert(QStringLiteral("DISPLAY"), x.anzeige());
+        for (const char* o : {"heim", "laufzeit", "geteilt"})
+            ASSERT_TRUE(QDir().mkpath(ordner.filePath(QLatin1String(o))));
+        QFile::setPermissions(ordner.filePath(QStringLiteral("laufzeit")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        umgebung.insert(QStringLiteral("HOME"), ordner.filePath(QStringLiteral("heim")));
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                        ordner.filePath(QStringLiteral("laufzeit")));
+        umgebung.insert(QStringLiteral("ZELVOR_PRUEF_GETEILT"),
+                        ordner.filePath(QStringLiteral("geteilt")));
+        leser = std::make_unique<TLagenLeser>(x.anzeige(), QStringLiteral("zelvor"), breite, hoehe);
+        ASSERT_TRUE(leser->verbunden());
+        if (!GetParam().befehl.isEmpty()) verwalterStarten();
+    }
+    void TearDown() override {
+        for (QProcess* p : {&programm, &verwalter}) {
+            if (p->state() == QProcess::NotRunning) continue;
+            p->kill();
+            p->waitForFinished();
+        }
+    }
+
+    void verwalterStarten() {
+        verwalter.setProcessEnvironment(umgebung);
+        verwalter.setStandardOutputFile(ordner.filePath(QStringLiteral("verwalter.log")));
+        verwalter.setStandardErrorFile(ordner.filePath(QStringLiteral("verwalter.log")));
+        verwalter.start(GetParam().befehl[0], GetParam().befehl.mid(1));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!leser->verwalterDa() && uhr.elapsed() < 10000) QThread::msleep(20);
+        ASSERT_TRUE(leser->verwalterDa()) << "the window manager did not come up";
+        // Panels announce their room a moment after the manager itself.
+        TLagenLeser::TBereich vorher = leser->arbeitsbereich();
+        for (int ruhig = 0; ruhig < 6 && uhr.elapsed() < 10000; QThread::msleep(50)) {
+            const TLagenLeser::TBereich b = leser->arbeitsbereich();
+            ruhig = b.x == vorher.x && b.y == vorher.y && b.w == vorher.w && b.h == vorher.h
+                        ? ruhig + 1
+                        : 0;
+            vorher = b;
+        }
+    }
+
+    void xdotool(const QStringList& argumente) {
+        QProcess p;
+        p.setProcessEnvironment(umgebung);
+        p.start(QStringLiteral("xdotool"), argumente);
+        p.waitForFinished();
+    }
+
+    QTemporaryDir ordner;
+    TXServer x;
+    QProcessEnvironment umgebung;
+    std::unique_ptr<TLagenLeser> leser;
+    QProcess verwalter, programm;
+};
+
+TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
+    const TLagenLeser::TBereich a = leser->arbeitsbereich();
+    // The Part's places, worked out here: centred in the work area, the slide in from just
+    // above it.
+    const int links = a.x + (a.w - breite) / 2, bis = a.y + (a.h - hoehe) / 2;
+    const int start = a.y - hoehe;
+    std::set<int> einErlaubt{start}, rausErlaubt;
+    int einSchritte = 0;
+    for (int t = start + 50; t < bis; t += 50, ++einSchritte) einErlaubt.insert(t);
+    einErlaubt.insert(bis);
+    ++einSchritte;
+    for (int t = bis; t + hoehe >= a.y - 40; t -= 40) rausErlaubt.insert(t);
+
+    programm.setProcessEnvironment(umgebung);
+    programm.setStandardOutputFile(ordner.filePath(QStringLiteral("zelvor.log")));
+    programm.setStandardErrorFile(ordner.filePath(QStringLiteral("zelvor.log")));
+    programm.start(pruefling(), {});
+    ASSERT_TRUE(programm.waitForStarted());
+
+    // Up to the rest, and a little longer: a manager may still place the window its way.
+    QElapsedTimer uhr;
+    uhr.start();
+    int ruheSeit = -1;
+    while (uhr.elapsed() < 4000) {
+        const std::vector<TLage> l = leser->lesen();
+        const bool ruhe = l.size() == 1 && l[0].verwaltet && l[0].x == links && l[0].y == bis;
+        if (!ruhe) ruheSeit = -1;
+        else if (ruheSeit < 0) ruheSeit = int(uhr.elapsed());
+        else if (uhr.elapsed() - ruheSeit > 600) break;
+    }
+    int klickMs = leser->lagen().empty() ? 0 : leser->lagen().back().ms + 1;
+    const TBefund vorDemKlick = auswerten(leser->lagen(), klickMs, links, bis);
+    const std::vector<TLage> zuletzt = leser->lesen();
+    if (!zuletzt.empty()) {
+        // The close picture, 25 pixels square at (992, 7) of the window.
+        xdotool({"mousemove", QString::number(zuletzt[0].x + 1004),
+                 QString::number(zuletzt[0].y + 19), "click", "1"});
+    }
+    klickMs = int(uhr.elapsed()); // the readings' clock began with the reader, a bit earlier
+    klickMs = leser->lagen().empty() ? klickMs : leser->lagen().back().ms + 1;
+    QElapsedTimer ende;
+    ende.start();
+    while (programm.state() != QProcess::NotRunning && ende.elapsed() < 5000) {
+        leser->lesen();
+        programm.waitForFinished(0);
+    }
+    for (int i = 0; i < 50; ++i) leser->lesen();
+    const TBefund b = auswerten(leser->lagen(), klickMs, links, bis);
+    std::cout << b.zeile(GetParam().name) << "\n";
+
+    std::ostringstream spur;
+    for (const TLage& l : leser->lagen())
+        spur << l.ms << ":" << l.x << "," << l.y << (l.verwaltet ? "v" : "") << "#" << l.fenster << " ";
+    SCOPED_TRACE("readings: " + spur.str());
+
+    EXPECT_LE(b.ersteTop, start + 50) << "something of the window shows before the first step";
+    EXPECT_FALSE(b.zweiOrte) << "two windows of the program at different places";
+    EXPECT_TRUE(std::is_sorted(b.einTops.begin(), b.einTops.end())) << ::testing::PrintToString(b.einTops);
+    EXPECT_EQ(abseits(b.einTops, einErlaubt), std::vector<int>{}) << "tops off the steps";
+    EXPECT_GE(b.einTops.size() * 5, std::size_t(einSchritte) * 4) << "steps missed";
+    EXPECT_TRUE(vorDemKlick.ruheErreicht)
+        << "at rest at (" << vorDemKlick.ruheX << ", " << vorDemKlick.ruheY << "), want ("
+        << links << ", " << bis << ")";
+    EXPECT_GE(vorDemKlick.ruheMs, 0);
+    EXPECT_LE(vorDemKlick.ruheMs, 1000) << "the rest is reached late";
+    ASSERT_NE(vorDemKlick.verwaltet, 0u) << "no managed window";
+    EXPECT_FALSE(leser->symbole(vorDemKlick.verwaltet).empty()) << "no _NET_WM_ICON";
+
+    EXPECT_TRUE(std::is_sorted(b.rausTops.rbegin(), b.rausTops.rend()));
+    EXPECT_EQ(abseits(b.rausTops, rausErlaubt), std::vector<int>{}) << "tops off the steps";
+    ASSERT_FALSE(b.rausTops.empty());
+    EXPECT_LT(b.rausTops.back() + hoehe, a.y + 40) << "the slide out stops in the work area";
+    EXPECT_TRUE(leser->lesen().empty()) << "a window is left on the screen";
+    ASSERT_EQ(programm.state(), QProcess::NotRunning) << "the program did not end";
+    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programm.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, Desktops, ::testing::ValuesIn(desktops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
