@@ -16,9 +16,8 @@
 class TBildFenster : public QWidget {
 public:
     explicit TBildFenster(QPixmap bild)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint |
-                               Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint |
-                               Qt::WindowDoesNotAcceptFocus),
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+                               Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
           FBild(std::move(bild)) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -44,8 +43,7 @@ template <class F> void warteKurz(F bereit, int ms) {
     QElapsedTimer uhr;
     uhr.start();
     while (!bereit() && uhr.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
-                                        5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
 }
 
 // How long a window manager may take to map the window, and to place it after that.

@@ -1,6 +1,7 @@
 #include "platform/Plattform.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QString>
 
 #include <cstdio>
@@ -16,6 +17,15 @@ void plattformWaehlen() {
 
 bool fensterSelbstPlatzierbar() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void programmKennzeichnen() {
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZELVOR_APP_ID));
+    QIcon symbol;
+    for (int groesse : {16, 24, 32, 48, 64, 128})
+        symbol.addFile(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/" ZELVOR_APP_ID ".png").arg(groesse));
+    QGuiApplication::setWindowIcon(symbol);
 }
 
 namespace {

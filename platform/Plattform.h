@@ -11,6 +11,10 @@ void plattformWaehlen();
 // compositor places windows: moving then needs the desktop's own move.
 bool fensterSelbstPlatzierbar();
 
+// Once the application is made: the desktop learns the program's name, the one of its menu
+// entry (the app_id on Wayland), and every window carries the program's icon.
+void programmKennzeichnen();
+
 // Held while the application is made: when no window system can be reached (no X11 or
 // Wayland display, or one that does not answer), Qt gives up with an abort and tells the
 // player to reinstall. Instead the program says what is missing and ends with code 1.

@@ -59,8 +59,7 @@ struct TBefund {
     std::string zeile(const char* name) const {
         std::ostringstream o;
         o << "| " << name << " | " << ersteTop << " | (" << ruheX << ", " << ruheY << ") | "
-          << (rausTops.empty() ? 0 : *std::min_element(rausTops.begin(), rausTops.end()))
-          << " |";
+          << (rausTops.empty() ? 0 : *std::min_element(rausTops.begin(), rausTops.end())) << " |";
         return o.str();
     }
 };
@@ -204,13 +203,18 @@ TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
     while (uhr.elapsed() < 4000) {
         const std::vector<TLage> l = leser->lesen();
         const bool ruhe = l.size() == 1 && l[0].verwaltet && l[0].x == links && l[0].y == bis;
-        if (!ruhe) ruheSeit = -1;
-        else if (ruheSeit < 0) ruheSeit = int(uhr.elapsed());
-        else if (uhr.elapsed() - ruheSeit > 600) break;
+        if (!ruhe)
+            ruheSeit = -1;
+        else if (ruheSeit < 0)
+            ruheSeit = int(uhr.elapsed());
+        else if (uhr.elapsed() - ruheSeit > 600)
+            break;
     }
     int klickMs = leser->lagen().empty() ? 0 : leser->lagen().back().ms + 1;
     const TBefund vorDemKlick = auswerten(leser->lagen(), klickMs, links, bis);
     const std::vector<TLage> zuletzt = leser->lesen();
+    const std::vector<std::string> symbole =
+        vorDemKlick.verwaltet ? leser->symbole(vorDemKlick.verwaltet) : std::vector<std::string>{};
     if (!zuletzt.empty()) {
         // The close picture, 25 pixels square at (992, 7) of the window.
         xdotool({"mousemove", QString::number(zuletzt[0].x + 1004),
@@ -230,21 +234,24 @@ TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
 
     std::ostringstream spur;
     for (const TLage& l : leser->lagen())
-        spur << l.ms << ":" << l.x << "," << l.y << (l.verwaltet ? "v" : "") << "#" << l.fenster << " ";
+        spur << l.ms << ":" << l.x << "," << l.y << (l.verwaltet ? "v" : "") << "#" << l.fenster
+             << " ";
     SCOPED_TRACE("readings: " + spur.str());
 
     EXPECT_LE(b.ersteTop, start + 50) << "something of the window shows before the first step";
     EXPECT_FALSE(b.zweiOrte) << "two windows of the program at different places";
-    EXPECT_TRUE(std::is_sorted(b.einTops.begin(), b.einTops.end())) << ::testing::PrintToString(b.einTops);
+    EXPECT_TRUE(std::is_sorted(b.einTops.begin(), b.einTops.end()))
+        << ::testing::PrintToString(b.einTops);
     EXPECT_EQ(abseits(b.einTops, einErlaubt), std::vector<int>{}) << "tops off the steps";
     EXPECT_GE(b.einTops.size() * 5, std::size_t(einSchritte) * 4) << "steps missed";
     EXPECT_TRUE(vorDemKlick.ruheErreicht)
-        << "at rest at (" << vorDemKlick.ruheX << ", " << vorDemKlick.ruheY << "), want ("
-        << links << ", " << bis << ")";
+        << "at rest at (" << vorDemKlick.ruheX << ", " << vorDemKlick.ruheY << "), want (" << links
+        << ", " << bis << ")";
     EXPECT_GE(vorDemKlick.ruheMs, 0);
     EXPECT_LE(vorDemKlick.ruheMs, 1000) << "the rest is reached late";
     ASSERT_NE(vorDemKlick.verwaltet, 0u) << "no managed window";
-    EXPECT_FALSE(leser->symbole(vorDemKlick.verwaltet).empty()) << "no _NET_WM_ICON";
+    EXPECT_NE(std::find(symbole.begin(), symbole.end(), "48x48"), symbole.end())
+        << "no icon of 48 x 48 in _NET_WM_ICON: " << ::testing::PrintToString(symbole);
 
     EXPECT_TRUE(std::is_sorted(b.rausTops.rbegin(), b.rausTops.rend()));
     EXPECT_EQ(abseits(b.rausTops, rausErlaubt), std::vector<int>{}) << "tops off the steps";
