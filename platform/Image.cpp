@@ -8,8 +8,7 @@ TImage::TImage(QWidget* parent) : TGraphicControl(parent) {}
 void TImage::geaendert() {
     FAnsicht = Picture.maskiert();
     // Painted as the backing store holds it, nothing is converted on each paint.
-    if (FAnsicht.hasAlphaChannel())
-        FAnsicht.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (FAnsicht.hasAlphaChannel()) FAnsicht.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (AutoSize && !Picture.Bild.isNull()) resize(Picture.Bild.size());
     update();
 }

@@ -5,8 +5,8 @@
 #include "storage/Einstellungen.h"
 #include "storage/Textdatei.h"
 
-#include "support/QtDruck.h"
 #include "VollePlatte.h"
+#include "support/QtDruck.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "storage/Textdatei.h"
 
-#include "support/QtDruck.h"
 #include "VollePlatte.h"
+#include "support/QtDruck.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -33,8 +33,8 @@ TEST_P(Arbeitsbereich, kleinerAls1024x580WirdAbgewiesen) {
 
 INSTANTIATE_TEST_SUITE_P(Groessen, Arbeitsbereich,
                          ::testing::Values(TBereich{1024, 580, true}, TBereich{1023, 580, false},
-                                           TBereich{1024, 579, false},
-                                           TBereich{1920, 1040, true}, TBereich{1000, 700, false}));
+                                           TBereich{1024, 579, false}, TBereich{1920, 1040, true},
+                                           TBereich{1000, 700, false}));
 
 TEST(Anwendung, jedesFensterKenntDieAnderen) {
     TTestProgramm t;
