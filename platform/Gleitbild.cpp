@@ -68,7 +68,11 @@ void TGleitbild::angekommen() {
     if (!FBild) return;
     FRuhe = FFenster.pos();
     FWartetAufBild = true;
-    FFenster.windowHandle()->installEventFilter(this);
+    QWindow* w = FFenster.windowHandle();
+    w->installEventFilter(this);
+    // Off the screen the window's moves stay with the program; the desktop must learn the
+    // place before the window comes, as some desktops (XWayland's) apply no later move.
+    w->setGeometry(QRect(FRuhe, FFenster.size()));
     FFenster.setAufSchirm(true);
     FFenster.raise();
     FFenster.activateWindow();
