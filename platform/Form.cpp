@@ -41,6 +41,17 @@ void TForm::setAufSchirm(bool an) {
     FStill = false;
 }
 
+void TForm::neuAnlegen(QPoint p) {
+    FStill = true;
+    hide();
+    move(p);
+    windowHandle()->destroy();
+    windowHandle()->setGeometry(QRect(p, size()));
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    show();
+    FStill = false;
+}
+
 bool TForm::Close() {
     if (FImSchliessen) return schliessen();
     return close();

@@ -35,6 +35,9 @@ public:
     // shown: its show handler does not run again and isVisible() stays true. From inside the
     // show handler, the window does not come onto the screen with this show.
     void setAufSchirm(bool an);
+    // Puts the window on the screen at p in a native window made anew there: XWayland's
+    // compositor takes a window where it was made and applies no later move of it.
+    void neuAnlegen(QPoint p);
 
     // Keeps this window above haupt on the desktop (transient for it).
     void setUeber(QWidget& haupt);

@@ -1,6 +1,7 @@
 #include "platform/Gleitbild.h"
 
 #include "platform/Form.h"
+#include "platform/XFenster.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <iterator>
 
 // A window no manager handles, showing one picture, never taking the focus.
 class TBildFenster : public QWidget {
@@ -58,15 +61,26 @@ bool TGleitbild::noetig() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-void TGleitbild::einfahren() {
+void TGleitbild::einfahren(QPoint ruhe) {
     if (!noetig()) return;
+    // XWayland's compositor takes a new window where it asks to be and applies no later move
+    // of it: the window comes at once to where the slide would end.
+    if (unterXWayland()) {
+        FFenster.setAufSchirm(false);
+        QTimer::singleShot(0, this, [this, ruhe] { FFenster.neuAnlegen(ruhe); });
+        return;
+    }
     FFenster.setAufSchirm(false);
     bildZeigen();
 }
 
 void TGleitbild::angekommen() {
-    if (!FBild) return;
     FRuhe = FFenster.pos();
+    if (!FBild) {
+        FHueten = noetig();
+        nachsehen(0);
+        return;
+    }
     FWartetAufBild = true;
     QWindow* w = FFenster.windowHandle();
     w->installEventFilter(this);
@@ -114,12 +128,29 @@ void TGleitbild::bildWeg() {
     if (QWindow* w = FFenster.windowHandle()) w->removeEventFilter(this);
     if (FBild) FBild->hide();
     FHueten = true;
-    zurueckAufPlatz();
-    QTimer::singleShot(2 * hoechstensMs, this, [this] { FHueten = false; });
+    nachsehen(0);
 }
 
-void TGleitbild::zurueckAufPlatz() {
-    if (FHueten && FFenster.pos() != FRuhe) FFenster.move(FRuhe);
+void TGleitbild::nachsehen(int runde) {
+    if (!FHueten) return;
+    const std::optional<QPoint> echt = xPlatz(FFenster);
+    if (!echt || *echt == FRuhe) {
+        FHueten = false;
+        return;
+    }
+    // Checked a few times within the first second.
+    constexpr int spaeter[] = {50, 100, 200, 300};
+    if (runde < int(std::size(spaeter))) {
+        if (FFenster.pos() != FRuhe)
+            FFenster.move(FRuhe);
+        else
+            xVerschieben(FFenster, FRuhe);
+        QTimer::singleShot(spaeter[runde], this, [this, runde] { nachsehen(runde + 1); });
+        return;
+    }
+    // This desktop applies no move: the program goes by where the window really is.
+    FHueten = false;
+    FFenster.move(*echt);
 }
 
 bool TGleitbild::eventFilter(QObject* o, QEvent* e) {
@@ -129,8 +160,12 @@ bool TGleitbild::eventFilter(QObject* o, QEvent* e) {
         if (!e->spontaneous()) {
             FRuhe = FFenster.pos();
             if (FBild && FBild->isVisible()) FBild->move(FRuhe);
-        } else if (FHueten && FFenster.pos() != FRuhe) {
-            QTimer::singleShot(0, this, [this] { zurueckAufPlatz(); });
+        } else if (FBild && FBild->isVisible() && FFenster.pos() != FRuhe) {
+            // Behind the picture the window is where the program puts it, whatever its
+            // desktop reports while it takes the window or lets go of it.
+            QTimer::singleShot(0, this, [this] {
+                if (FBild && FBild->isVisible() && FFenster.pos() != FRuhe) FFenster.move(FRuhe);
+            });
         }
     }
     // The window has drawn itself once its first exposure has been handled.

@@ -22,7 +22,8 @@ public:
     static bool noetig();
 
     // From the window's first show on, it stays off the screen; its picture shows instead.
-    void einfahren();
+    // Where nothing can slide, the window shows at once at ruhe, where the slide ends.
+    void einfahren(QPoint ruhe);
     // The slide in has ended: the window comes onto the screen at its place; the picture
     // goes once the window has drawn itself.
     void angekommen();
@@ -38,9 +39,10 @@ protected:
 private:
     void bildZeigen();
     void bildWeg();
-    // For a moment after it came onto the screen, the window goes back to where the program
-    // put it whenever its desktop places it elsewhere (fluxbox has its own placement).
-    void zurueckAufPlatz();
+    // Within the first second on the screen the window is put back where the program put
+    // it whenever its desktop has placed it elsewhere (fluxbox has its own placement),
+    // as the X server tells, not Qt.
+    void nachsehen(int runde);
 
     TForm& FFenster;
     std::unique_ptr<TBildFenster> FBild;

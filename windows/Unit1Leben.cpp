@@ -18,7 +18,7 @@ void TForm1::FormShow() {
     Form2->erlaubt = true;
     Timer1->OnTimer = [this] { Timer1Timer(); };
     Timer1->setInterval(10);
-    gleitbild->einfahren();
+    gleitbild->einfahren(QPoint(Left(), bis));
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {

@@ -117,3 +117,15 @@ std::vector<std::string> TLagenLeser::symbole(unsigned long fenster) {
 bool TLagenLeser::verwalterDa() {
     return !werte(FAnzeige, DefaultRootWindow(FAnzeige), "_NET_SUPPORTING_WM_CHECK").empty();
 }
+
+void TLagenLeser::schliessen(unsigned long fenster) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fenster;
+    e.xclient.message_type = XInternAtom(FAnzeige, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(FAnzeige, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(FAnzeige, fenster, False, NoEventMask, &e);
+    XFlush(FAnzeige);
+}

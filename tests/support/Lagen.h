@@ -35,6 +35,9 @@ public:
     TBereich arbeitsbereich();
     // The sizes of the icons a window carries (_NET_WM_ICON), "48x48" each.
     std::vector<std::string> symbole(unsigned long fenster);
+    // Asks the window's program to close it, as a desktop's close button does
+    // (WM_DELETE_WINDOW).
+    void schliessen(unsigned long fenster);
     // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK on the root window).
     bool verwalterDa();
 

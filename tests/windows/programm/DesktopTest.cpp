@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -25,6 +26,9 @@ constexpr int breite = 1024, hoehe = 580;
 struct TDesktop {
     const char* name;
     QStringList befehl; // empty: no window manager
+    // The desktop applies no move of a window once it is there (XWayland's): no slide in,
+    // the window shows at once, wholly on the screen.
+    bool ohneEinfahrt = false;
 };
 
 std::ostream& operator<<(std::ostream& o, const TDesktop& d) {
@@ -39,7 +43,17 @@ const TDesktop desktops[] = {
     {"metacity", {"metacity"}},
     {"icewm", {"icewm"}},
     {"fluxbox", {"fluxbox"}},
+    // Its own X server (XWayland) on a compositor without a screen; the program takes X11
+    // when both are offered.
+    {"weston",
+     {"weston", "--backend=headless-backend.so", "--xwayland", "--width=1920", "--height=1080",
+      "--socket=zelvor-test"},
+     true},
 };
+
+bool istWeston(const TDesktop& d) {
+    return QLatin1String(d.name) == QLatin1String("weston");
+}
 
 QString pruefling() {
     const QString anders = qEnvironmentVariable("ZELVOR_PRUEF_PROGRAMM");
@@ -119,9 +133,7 @@ protected:
             QStandardPaths::findExecutable(QLatin1String(GetParam().name)).isEmpty())
             GTEST_SKIP() << GetParam().name << " is missing";
         ASSERT_TRUE(ordner.isValid());
-        ASSERT_TRUE(x.starten(QStringLiteral("1920x1080")));
         umgebung.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        umgebung.insert(QStringLiteral("DISPLAY"), x.anzeige());
         for (const char* o : {"heim", "laufzeit", "geteilt"})
             ASSERT_TRUE(QDir().mkpath(ordner.filePath(QLatin1String(o))));
         QFile::setPermissions(ordner.filePath(QStringLiteral("laufzeit")),
@@ -131,7 +143,16 @@ protected:
                         ordner.filePath(QStringLiteral("laufzeit")));
         umgebung.insert(QStringLiteral("ZELVOR_PRUEF_GETEILT"),
                         ordner.filePath(QStringLiteral("geteilt")));
-        leser = std::make_unique<TLagenLeser>(x.anzeige(), QStringLiteral("zelvor"), breite, hoehe);
+        QString anzeige;
+        if (istWeston(GetParam())) {
+            anzeige = westonStarten();
+        } else {
+            ASSERT_TRUE(x.starten(QStringLiteral("1920x1080")));
+            anzeige = x.anzeige();
+        }
+        ASSERT_FALSE(anzeige.isEmpty()) << "no X server";
+        umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+        leser = std::make_unique<TLagenLeser>(anzeige, QStringLiteral("zelvor"), breite, hoehe);
         ASSERT_TRUE(leser->verbunden());
         if (!GetParam().befehl.isEmpty()) verwalterStarten();
     }
@@ -143,7 +164,30 @@ protected:
         }
     }
 
+    // Starts weston; its X server's display (":N") once it listens.
+    QString westonStarten() {
+        umgebung.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("zelvor-test"));
+        const QString log = ordner.filePath(QStringLiteral("weston.log"));
+        verwalter.setProcessEnvironment(umgebung);
+        verwalter.setStandardOutputFile(log);
+        verwalter.setStandardErrorFile(log);
+        verwalter.start(GetParam().befehl[0], GetParam().befehl.mid(1));
+        const QRegularExpression zeile(QStringLiteral("listening on display (:\\d+)"));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 10000) {
+            QFile f(log);
+            if (f.open(QIODevice::ReadOnly)) {
+                const QRegularExpressionMatch m = zeile.match(QString::fromUtf8(f.readAll()));
+                if (m.hasMatch()) return m.captured(1);
+            }
+            QThread::msleep(20);
+        }
+        return {};
+    }
+
     void verwalterStarten() {
+        if (istWeston(GetParam())) return;
         verwalter.setProcessEnvironment(umgebung);
         verwalter.setStandardOutputFile(ordner.filePath(QStringLiteral("verwalter.log")));
         verwalter.setStandardErrorFile(ordner.filePath(QStringLiteral("verwalter.log")));
@@ -188,7 +232,7 @@ TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
     for (int t = start + 50; t < bis; t += 50, ++einSchritte) einErlaubt.insert(t);
     einErlaubt.insert(bis);
     ++einSchritte;
-    for (int t = bis; t + hoehe >= a.y - 40; t -= 40) rausErlaubt.insert(t);
+    const auto ganzZuSehen = [&](int top) { return top >= 0 && top + hoehe <= 1080; };
 
     programm.setProcessEnvironment(umgebung);
     programm.setStandardOutputFile(ordner.filePath(QStringLiteral("zelvor.log")));
@@ -212,13 +256,19 @@ TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
     }
     int klickMs = leser->lagen().empty() ? 0 : leser->lagen().back().ms + 1;
     const TBefund vorDemKlick = auswerten(leser->lagen(), klickMs, links, bis);
+    for (int t = bis; t + hoehe >= a.y - 40; t -= 40) rausErlaubt.insert(t);
     const std::vector<TLage> zuletzt = leser->lesen();
     const std::vector<std::string> symbole =
         vorDemKlick.verwaltet ? leser->symbole(vorDemKlick.verwaltet) : std::vector<std::string>{};
     if (!zuletzt.empty()) {
-        // The close picture, 25 pixels square at (992, 7) of the window.
-        xdotool({"mousemove", QString::number(zuletzt[0].x + 1004),
-                 QString::number(zuletzt[0].y + 19), "click", "1"});
+        // The close picture, 25 pixels square at (992, 7) of the window; XWayland on a
+        // compositor without input devices has no pointer to move, so the desktop's own
+        // close request comes there.
+        if (istWeston(GetParam()))
+            leser->schliessen(zuletzt[0].fenster);
+        else
+            xdotool({"mousemove", QString::number(zuletzt[0].x + 1004),
+                     QString::number(zuletzt[0].y + 19), "click", "1"});
     }
     klickMs = int(uhr.elapsed()); // the readings' clock began with the reader, a bit earlier
     klickMs = leser->lagen().empty() ? klickMs : leser->lagen().back().ms + 1;
@@ -238,12 +288,16 @@ TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
              << " ";
     SCOPED_TRACE("readings: " + spur.str());
 
-    EXPECT_LE(b.ersteTop, start + 50) << "something of the window shows before the first step";
     EXPECT_FALSE(b.zweiOrte) << "two windows of the program at different places";
-    EXPECT_TRUE(std::is_sorted(b.einTops.begin(), b.einTops.end()))
-        << ::testing::PrintToString(b.einTops);
-    EXPECT_EQ(abseits(b.einTops, einErlaubt), std::vector<int>{}) << "tops off the steps";
-    EXPECT_GE(b.einTops.size() * 5, std::size_t(einSchritte) * 4) << "steps missed";
+    if (GetParam().ohneEinfahrt) {
+        EXPECT_TRUE(std::all_of(b.einTops.begin(), b.einTops.end(), ganzZuSehen))
+            << "not wholly on the screen: " << ::testing::PrintToString(b.einTops);
+    } else {
+        EXPECT_LE(b.ersteTop, start + 50) << "something of the window shows before the first step";
+        EXPECT_TRUE(std::is_sorted(b.einTops.begin(), b.einTops.end()));
+        EXPECT_EQ(abseits(b.einTops, einErlaubt), std::vector<int>{}) << "tops off the steps";
+        EXPECT_GE(b.einTops.size() * 5, std::size_t(einSchritte) * 4) << "steps missed";
+    }
     EXPECT_TRUE(vorDemKlick.ruheErreicht)
         << "at rest at (" << vorDemKlick.ruheX << ", " << vorDemKlick.ruheY << "), want (" << links
         << ", " << bis << ")";
