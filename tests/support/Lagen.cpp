@@ -42,12 +42,19 @@ std::vector<long> werte(Display* d, Window w, const char* name) {
 TLagenLeser::TLagenLeser(const QString& anzeige, const QString& klasse, int breite, int hoehe)
     : FKlasse(klein(klasse.toStdString())), FBreite(breite), FHoehe(hoehe) {
     XSetErrorHandler(still);
+    XSetIOErrorHandler([](Display*) { return 0; });
     FAnzeige = XOpenDisplay(anzeige.toLocal8Bit().constData());
+    // A server that goes away (XWayland ends with its last program) ends the readings, not
+    // the test.
+    if (FAnzeige)
+        XSetIOErrorExitHandler(
+            FAnzeige, [](Display*, void* leser) { static_cast<TLagenLeser*>(leser)->FWeg = true; },
+            this);
     FBeginn = jetztMs();
 }
 
 TLagenLeser::~TLagenLeser() {
-    if (FAnzeige) XCloseDisplay(FAnzeige);
+    if (FAnzeige && !FWeg) XCloseDisplay(FAnzeige);
 }
 
 bool TLagenLeser::vonUns(unsigned long w) {
@@ -82,7 +89,7 @@ void TLagenLeser::sammeln(unsigned long w, int tiefe, std::vector<TLage>& aus) {
 
 std::vector<TLage> TLagenLeser::lesen() {
     std::vector<TLage> jetzt;
-    if (!FAnzeige) return jetzt;
+    if (!FAnzeige || FWeg) return jetzt;
     sammeln(DefaultRootWindow(FAnzeige), 0, jetzt);
     const auto gleich = [](const TLage& a, const TLage& b) {
         return a.fenster == b.fenster && a.x == b.x && a.y == b.y;
@@ -96,6 +103,7 @@ std::vector<TLage> TLagenLeser::lesen() {
 }
 
 TLagenLeser::TBereich TLagenLeser::arbeitsbereich() {
+    if (FWeg) return {};
     const std::vector<long> v = werte(FAnzeige, DefaultRootWindow(FAnzeige), "_NET_WORKAREA");
     if (v.size() >= 4) return {int(v[0]), int(v[1]), int(v[2]), int(v[3])};
     const Screen* s = DefaultScreenOfDisplay(FAnzeige);
@@ -103,6 +111,7 @@ TLagenLeser::TBereich TLagenLeser::arbeitsbereich() {
 }
 
 std::vector<std::string> TLagenLeser::symbole(unsigned long fenster) {
+    if (FWeg) return {};
     const std::vector<long> v = werte(FAnzeige, fenster, "_NET_WM_ICON");
     std::vector<std::string> groessen;
     for (std::size_t i = 0; i + 2 <= v.size();) {
@@ -115,10 +124,12 @@ std::vector<std::string> TLagenLeser::symbole(unsigned long fenster) {
 }
 
 bool TLagenLeser::verwalterDa() {
+    if (FWeg) return false;
     return !werte(FAnzeige, DefaultRootWindow(FAnzeige), "_NET_SUPPORTING_WM_CHECK").empty();
 }
 
 void TLagenLeser::schliessen(unsigned long fenster) {
+    if (FWeg) return;
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = fenster;

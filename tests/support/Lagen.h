@@ -23,7 +23,7 @@ public:
     TLagenLeser(const TLagenLeser&) = delete;
     TLagenLeser& operator=(const TLagenLeser&) = delete;
 
-    bool verbunden() const { return FAnzeige != nullptr; }
+    bool verbunden() const { return FAnzeige != nullptr && !FWeg; }
     // One reading of all such windows now; kept in lagen() when anything changed.
     std::vector<TLage> lesen();
     const std::vector<TLage>& lagen() const { return FLagen; }
@@ -46,6 +46,7 @@ private:
     bool vonUns(unsigned long w);
 
     struct _XDisplay* FAnzeige = nullptr;
+    bool FWeg = false; // the server has gone
     std::string FKlasse;
     int FBreite, FHoehe;
     std::int64_t FBeginn = 0;
