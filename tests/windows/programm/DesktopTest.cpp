@@ -321,3 +321,58 @@ INSTANTIATE_TEST_SUITE_P(X11, Desktops, ::testing::ValuesIn(desktops),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// On Wayland itself (weston without a screen) the window carries the desktop entry's name
+// as its app_id, which the client's own protocol log shows, and a regular end gives 0.
+TEST(Wayland, TheAppIdIsTheDesktopEntrysName) {
+    if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+        GTEST_SKIP() << "weston is missing";
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    for (const char* o : {"heim", "laufzeit", "geteilt"})
+        ASSERT_TRUE(QDir().mkpath(ordner.filePath(QLatin1String(o))));
+    QFile::setPermissions(ordner.filePath(QStringLiteral("laufzeit")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment u;
+    u.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    u.insert(QStringLiteral("HOME"), ordner.filePath(QStringLiteral("heim")));
+    u.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.filePath(QStringLiteral("laufzeit")));
+    u.insert(QStringLiteral("ZELVOR_PRUEF_GETEILT"), ordner.filePath(QStringLiteral("geteilt")));
+    u.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("zelvor-test"));
+    QProcess weston;
+    weston.setProcessEnvironment(u);
+    weston.setStandardOutputFile(QProcess::nullDevice());
+    weston.setStandardErrorFile(QProcess::nullDevice());
+    weston.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--width=1920",
+                                            "--height=1080", "--socket=zelvor-test"});
+    const QString sockel = ordner.filePath(QStringLiteral("laufzeit/zelvor-test"));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!QFile::exists(sockel) && uhr.elapsed() < 10000) QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(sockel)) << "weston did not come up";
+
+    u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    u.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    QProcess programm;
+    programm.setProcessEnvironment(u);
+    programm.start(pruefling(), {});
+    ASSERT_TRUE(programm.waitForStarted());
+    QByteArray protokoll;
+    uhr.restart();
+    while (!protokoll.contains("set_app_id") && uhr.elapsed() < 10000 &&
+           programm.state() == QProcess::Running) {
+        programm.waitForReadyRead(50);
+        protokoll += programm.readAllStandardError();
+    }
+    programm.terminate();
+    const bool geendet = programm.waitForFinished(10000);
+    protokoll += programm.readAllStandardError();
+    weston.terminate();
+    weston.waitForFinished();
+    if (protokoll.contains("Could not find the Qt platform plugin"))
+        GTEST_SKIP() << "Qt's Wayland platform is missing: apt-get install qt6-wayland";
+    EXPECT_TRUE(protokoll.contains("set_app_id(\"de.qmz_software.Zelvor\")"))
+        << protokoll.right(2000).toStdString();
+    ASSERT_TRUE(geendet);
+    EXPECT_EQ(programm.exitCode(), 0);
+}
