@@ -77,8 +77,10 @@ void TLagenLeser::sammeln(unsigned long w, int tiefe, std::vector<TLage>& aus) {
         if (a.width == FBreite && a.height == FHoehe && vonUns(kinder[i])) {
             int x = 0, y = 0;
             Window kind;
-            XTranslateCoordinates(FAnzeige, kinder[i], DefaultRootWindow(FAnzeige), 0, 0, &x, &y,
-                                  &kind);
+            // A window that went meanwhile has no place.
+            if (!XTranslateCoordinates(FAnzeige, kinder[i], DefaultRootWindow(FAnzeige), 0, 0, &x,
+                                       &y, &kind))
+                continue;
             aus.push_back({int(jetztMs() - FBeginn), kinder[i], x, y, !a.override_redirect});
         } else if (tiefe < 3) {
             sammeln(kinder[i], tiefe + 1, aus);
