@@ -84,8 +84,8 @@ void TGleitbild::angekommen() {
     FWartetAufBild = true;
     QWindow* w = FFenster.windowHandle();
     w->installEventFilter(this);
-    // Off the screen the window's moves stay with the program; the desktop must learn the
-    // place before the window comes, as some desktops (XWayland's) apply no later move.
+    // Off the screen the window's moves stay with the program: its native window learns the
+    // place before it comes, so that nothing re-applies an old one after it has come.
     w->setGeometry(QRect(FRuhe, FFenster.size()));
     FFenster.setAufSchirm(true);
     FFenster.raise();

@@ -1,5 +1,7 @@
 #include "platform/Plattform.h"
 
+#include "platform/XFenster.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QString>
@@ -16,7 +18,9 @@ void plattformWaehlen() {
 }
 
 bool fensterSelbstPlatzierbar() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // XWayland's compositor applies no move of a window it shows.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           !unterXWayland();
 }
 
 void programmKennzeichnen() {

@@ -7,8 +7,8 @@
 // Wayland.
 void plattformWaehlen();
 
-// Whether a window can set its own place on the screen. False on Wayland, where the
-// compositor places windows: moving then needs the desktop's own move.
+// Whether a window can set its own place on the screen. False on Wayland and under XWayland,
+// where the compositor places windows: moving then needs the desktop's own move.
 bool fensterSelbstPlatzierbar();
 
 // Once the application is made: the desktop learns the program's name, the one of its menu

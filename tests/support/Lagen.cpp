@@ -67,24 +67,31 @@ bool TLagenLeser::vonUns(unsigned long w) {
     return ja;
 }
 
-void TLagenLeser::sammeln(unsigned long w, int tiefe, std::vector<TLage>& aus) {
+bool TLagenLeser::messen(unsigned long w, TLage& l) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(FAnzeige, w, &a) || a.map_state != IsViewable || a.width != FBreite ||
+        a.height != FHoehe)
+        return false;
+    int x = 0, y = 0;
+    Window kind;
+    // A window that went meanwhile has no place.
+    if (!XTranslateCoordinates(FAnzeige, w, DefaultRootWindow(FAnzeige), 0, 0, &x, &y, &kind))
+        return false;
+    l = {int(jetztMs() - FBeginn), w, x, y, !a.override_redirect};
+    return true;
+}
+
+void TLagenLeser::sammeln(unsigned long w, int tiefe) {
     Window wurzel, eltern, *kinder = nullptr;
     unsigned int n = 0;
     if (!XQueryTree(FAnzeige, w, &wurzel, &eltern, &kinder, &n)) return;
     for (unsigned int i = 0; i < n; ++i) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(FAnzeige, kinder[i], &a) || a.map_state != IsViewable) continue;
-        if (a.width == FBreite && a.height == FHoehe && vonUns(kinder[i])) {
-            int x = 0, y = 0;
-            Window kind;
-            // A window that went meanwhile has no place.
-            if (!XTranslateCoordinates(FAnzeige, kinder[i], DefaultRootWindow(FAnzeige), 0, 0, &x,
-                                       &y, &kind))
-                continue;
-            aus.push_back({int(jetztMs() - FBeginn), kinder[i], x, y, !a.override_redirect});
-        } else if (tiefe < 3) {
-            sammeln(kinder[i], tiefe + 1, aus);
-        }
+        if (a.width == FBreite && a.height == FHoehe && vonUns(kinder[i]))
+            FBekannt.insert(kinder[i]);
+        else if (tiefe < 3)
+            sammeln(kinder[i], tiefe + 1);
     }
     if (kinder) XFree(kinder);
 }
@@ -92,12 +99,21 @@ void TLagenLeser::sammeln(unsigned long w, int tiefe, std::vector<TLage>& aus) {
 std::vector<TLage> TLagenLeser::lesen() {
     std::vector<TLage> jetzt;
     if (!FAnzeige || FWeg) return jetzt;
-    sammeln(DefaultRootWindow(FAnzeige), 0, jetzt);
+    // The whole tree while none of ours shows, and now and then for windows that have come;
+    // in between only the windows known to be ours, a few requests each, so that no step of
+    // a slide is missed.
+    const std::int64_t t = jetztMs();
+    if (FLetzte.empty() || t - FGesucht >= 20) {
+        sammeln(DefaultRootWindow(FAnzeige), 0);
+        FGesucht = t;
+    }
+    for (unsigned long w : FBekannt)
+        if (TLage l; messen(w, l)) jetzt.push_back(l);
     const auto gleich = [](const TLage& a, const TLage& b) {
         return a.fenster == b.fenster && a.x == b.x && a.y == b.y;
     };
     if (!std::equal(jetzt.begin(), jetzt.end(), FLetzte.begin(), FLetzte.end(), gleich)) {
-        if (jetzt.empty()) FLagen.push_back({int(jetztMs() - FBeginn), 0, 0, 0, false});
+        if (jetzt.empty()) FLagen.push_back({int(t - FBeginn), 0, 0, 0, false});
         FLagen.insert(FLagen.end(), jetzt.begin(), jetzt.end());
         FLetzte = jetzt;
     }

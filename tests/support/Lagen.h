@@ -4,6 +4,7 @@
 // is mapped; a window manager's frame is looked through to the program's window in it.
 #include <QString>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
     bool verwalterDa();
 
 private:
-    void sammeln(unsigned long w, int tiefe, std::vector<TLage>& aus);
+    void sammeln(unsigned long w, int tiefe);
+    bool messen(unsigned long w, TLage& l);
     bool vonUns(unsigned long w);
 
     struct _XDisplay* FAnzeige = nullptr;
@@ -51,4 +53,6 @@ private:
     int FBreite, FHoehe;
     std::int64_t FBeginn = 0;
     std::vector<TLage> FLagen, FLetzte;
+    std::set<unsigned long> FBekannt; // windows of ours seen so far
+    std::int64_t FGesucht = -1000;
 };
