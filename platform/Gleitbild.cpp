@@ -15,12 +15,14 @@
 
 #include <iterator>
 
-// A window no manager handles, showing one picture, never taking the focus.
+// A window no manager handles, showing one picture, never taking the focus; clicks go
+// through it to whatever lies below.
 class TBildFenster : public QWidget {
 public:
     explicit TBildFenster(QPixmap bild)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
-                               Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+                               Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                               Qt::WindowTransparentForInput),
           FBild(std::move(bild)) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_OpaquePaintEvent);

@@ -77,7 +77,7 @@ bool TLagenLeser::messen(unsigned long w, TLage& l) {
     // A window that went meanwhile has no place.
     if (!XTranslateCoordinates(FAnzeige, w, DefaultRootWindow(FAnzeige), 0, 0, &x, &y, &kind))
         return false;
-    l = {int(jetztMs() - FBeginn), w, x, y, !a.override_redirect};
+    l = {int(jetztMs() - FBeginn), FLesung, w, x, y, !a.override_redirect};
     return true;
 }
 
@@ -99,6 +99,7 @@ void TLagenLeser::sammeln(unsigned long w, int tiefe) {
 std::vector<TLage> TLagenLeser::lesen() {
     std::vector<TLage> jetzt;
     if (!FAnzeige || FWeg) return jetzt;
+    ++FLesung;
     // The whole tree while none of ours shows, and now and then for windows that have come;
     // in between only the windows known to be ours, a few requests each, so that no step of
     // a slide is missed.
@@ -113,7 +114,7 @@ std::vector<TLage> TLagenLeser::lesen() {
         return a.fenster == b.fenster && a.x == b.x && a.y == b.y;
     };
     if (!std::equal(jetzt.begin(), jetzt.end(), FLetzte.begin(), FLetzte.end(), gleich)) {
-        if (jetzt.empty()) FLagen.push_back({int(t - FBeginn), 0, 0, 0, false});
+        if (jetzt.empty()) FLagen.push_back({int(t - FBeginn), FLesung, 0, 0, 0, false});
         FLagen.insert(FLagen.end(), jetzt.begin(), jetzt.end());
         FLetzte = jetzt;
     }

@@ -9,7 +9,8 @@
 #include <vector>
 
 struct TLage {
-    int ms = 0; // since the watch began
+    int ms = 0;     // since the watch began
+    int lesung = 0; // the reading it was seen in: several may fall in one millisecond
     unsigned long fenster = 0;
     int x = 0, y = 0;
     bool verwaltet = false; // a window manager handles it (no override-redirect)
@@ -55,4 +56,5 @@ private:
     std::vector<TLage> FLagen, FLetzte;
     std::set<unsigned long> FBekannt; // windows of ours seen so far
     std::int64_t FGesucht = -1000;
+    int FLesung = 0;
 };

@@ -80,7 +80,7 @@ struct TBefund {
 
 TBefund auswerten(const std::vector<TLage>& lagen, int klickMs, int links, int bis) {
     TBefund b;
-    int beginn = -1, letzteZeit = -1;
+    int beginn = -1, letzteLesung = -1;
     std::vector<TLage> jetzt;
     const auto abschliessen = [&] {
         if (jetzt.empty()) return;
@@ -100,10 +100,10 @@ TBefund auswerten(const std::vector<TLage>& lagen, int klickMs, int links, int b
             if (v.verwaltet) b.verwaltet = v.fenster;
     };
     for (const TLage& l : lagen) {
-        if (l.ms != letzteZeit) {
+        if (l.lesung != letzteLesung) {
             abschliessen();
             jetzt.clear();
-            letzteZeit = l.ms;
+            letzteLesung = l.lesung;
         }
         if (l.fenster == 0) continue;
         if (beginn < 0) {
