@@ -9,8 +9,8 @@ ziel=${1:-start}
 case "$ziel" in start | test) ;; *) echo "usage: $0 start|test" >&2; exit 2 ;; esac
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpulse-dev
-        libgtest-dev libbenchmark-dev fonts-liberation
-        xvfb openbox xdotool x11-utils imagemagick libx11-dev libxcb1-dev
+        libgtest-dev libbenchmark-dev libxcb1-dev fonts-liberation
+        xvfb openbox xdotool x11-utils imagemagick libx11-dev
         xfwm4 dbus metacity icewm fluxbox weston xwayland qt6-wayland
         pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lld)
 # The checked build of the tests (build-san) uses clang and its sanitizer runtimes.

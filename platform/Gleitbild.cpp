@@ -1,7 +1,7 @@
 #include "platform/Gleitbild.h"
 
 #include "platform/Form.h"
-#include "platform/XFenster.h"
+#include "platform/XPlatz.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

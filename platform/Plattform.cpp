@@ -1,6 +1,6 @@
 #include "platform/Plattform.h"
 
-#include "platform/XFenster.h"
+#include "platform/XPlatz.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "platform/XFenster.h"
+#include "platform/XPlatz.h"
 
 #include <QGuiApplication>
 #include <QScreen>
