@@ -1,12 +1,13 @@
 #include "platform/Gleitbild.h"
 
 #include "platform/Form.h"
-#include "platform/XPlatz.h"
+#include "platform/XDirekt.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -114,12 +115,14 @@ void TGleitbild::fort() {
 
 void TGleitbild::bildZeigen() {
     QPixmap bild = FFenster.grab();
+    const QImage hintergrund = bild.toImage();
     if (FBild) {
         FBild->setBild(std::move(bild));
     } else {
         FBild = std::make_unique<TBildFenster>(std::move(bild));
         FFenster.installEventFilter(this);
     }
+    xHintergrund(*FBild, hintergrund);
     FBild->move(FFenster.pos());
     FBild->show();
     FBild->raise();

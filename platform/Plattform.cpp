@@ -1,6 +1,6 @@
 #include "platform/Plattform.h"
 
-#include "platform/XPlatz.h"
+#include "platform/XDirekt.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -159,3 +159,14 @@ void TLagenLeser::schliessen(unsigned long fenster) {
     XSendEvent(FAnzeige, fenster, False, NoEventMask, &e);
     XFlush(FAnzeige);
 }
+
+double TLagenLeser::schwarz(int x, int y, int breite) {
+    if (FWeg || breite <= 0) return 0;
+    XImage* b = XGetImage(FAnzeige, DefaultRootWindow(FAnzeige), x, y, unsigned(breite), 1,
+                          AllPlanes, ZPixmap);
+    if (!b) return 0;
+    int n = 0;
+    for (int i = 0; i < breite; ++i) n += (XGetPixel(b, i, 0) & 0xffffff) == 0;
+    XDestroyImage(b);
+    return double(n) / breite;
+}

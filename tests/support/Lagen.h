@@ -37,6 +37,8 @@ public:
     TBereich arbeitsbereich();
     // The sizes of the icons a window carries (_NET_WM_ICON), "48x48" each.
     std::vector<std::string> symbole(unsigned long fenster);
+    // The share of pure black among the screen's pixels on row y from x on, breite of them.
+    double schwarz(int x, int y, int breite);
     // Asks the window's program to close it, as a desktop's close button does
     // (WM_DELETE_WINDOW).
     void schliessen(unsigned long fenster);

@@ -29,6 +29,8 @@ struct TDesktop {
     // The desktop applies no move of a window once it is there (XWayland's): no slide in,
     // the window shows at once, wholly on the screen.
     bool ohneEinfahrt = false;
+    // Its compositor may show a new window's first frame before its picture.
+    bool spaetesBild = false;
 };
 
 std::ostream& operator<<(std::ostream& o, const TDesktop& d) {
@@ -39,8 +41,8 @@ const TDesktop desktops[] = {
     {"keiner", {}},
     {"openbox", {"openbox"}},
     // Its settings come through D-Bus.
-    {"xfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=on"}},
-    {"metacity", {"metacity"}},
+    {"xfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=on"}, false, true},
+    {"metacity", {"metacity"}, false, true},
     {"icewm", {"icewm"}},
     {"fluxbox", {"fluxbox"}},
     // Its own X server (XWayland) on a compositor without a screen; the program takes X11
@@ -244,8 +246,13 @@ TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
     QElapsedTimer uhr;
     uhr.start();
     int ruheSeit = -1;
+    double erstesBild = -1;
     while (uhr.elapsed() < 4000) {
         const std::vector<TLage> l = leser->lesen();
+        // The first strip that comes into sight shows the window's picture at once.
+        if (erstesBild < 0 && l.size() == 1 && !l[0].verwaltet && l[0].y > start &&
+            l[0].y + hoehe > 0 && l[0].y < 0)
+            erstesBild = leser->schwarz(l[0].x, (l[0].y + hoehe) / 2, breite);
         const bool ruhe = l.size() == 1 && l[0].verwaltet && l[0].x == links && l[0].y == bis;
         if (!ruhe)
             ruheSeit = -1;
@@ -297,6 +304,10 @@ TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
         EXPECT_TRUE(std::is_sorted(b.einTops.begin(), b.einTops.end()));
         EXPECT_EQ(abseits(b.einTops, einErlaubt), std::vector<int>{}) << "tops off the steps";
         EXPECT_GE(b.einTops.size() * 5, std::size_t(einSchritte) * 4) << "steps missed";
+        EXPECT_GE(erstesBild, 0) << "no strip of the slide in seen";
+        if (!GetParam().spaetesBild) {
+            EXPECT_LT(erstesBild, 0.5) << "the first strip is black";
+        }
     }
     EXPECT_TRUE(vorDemKlick.ruheErreicht)
         << "at rest at (" << vorDemKlick.ruheX << ", " << vorDemKlick.ruheY << "), want (" << links
