@@ -4,6 +4,9 @@
 #include "platform/Bitmap.h"
 #include "platform/GrafikControl.h"
 
+// r in a widget's pixels, grown to cover every device pixel that it touches at scale d.
+QRect aufGeraetepixel(const QRect& r, qreal d);
+
 class TImage : public TGraphicControl {
     Q_OBJECT
 public:

@@ -1,39 +1,47 @@
 #include "platform/Ressourcen.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 namespace ressourcen {
 namespace {
-QString pfad(const char* ordner, const QString& name, const char* endung) {
-    return QStringLiteral(":/%1/%2.%3")
-        .arg(QLatin1String(ordner), name.trimmed().toLower(), QLatin1String(endung));
+// The larger set carries "@2x" after the name, as Qt's own high-density files do.
+QString pfad(const char* ordner, const QString& name, const char* endung, int mass = 1) {
+    return QStringLiteral(":/%1/%2%3.%4")
+        .arg(QLatin1String(ordner), name.trimmed().toLower(),
+             mass == 2 ? QStringLiteral("@2x") : QString(), QLatin1String(endung));
 }
 
-QImage lade(const QString& p) {
+QImage lade(const QString& p, int mass) {
     QImage b;
     if (QFile::exists(p)) b.load(p);
+    if (mass == 2 && !b.isNull()) b.setDevicePixelRatio(2);
     return b;
 }
 } // namespace
 
-QString bitmapPfad(const QString& name) {
-    return pfad("bitmaps", name, "bmp");
+int mass() {
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.5 ? 2 : 1;
 }
-QString bildPfad(const QString& name) {
-    return pfad("bilder", name, "bmp");
+
+QString bitmapPfad(const QString& name, int mass) {
+    return pfad("bitmaps", name, "bmp", mass);
+}
+QString bildPfad(const QString& name, int mass) {
+    return pfad("bilder", name, "bmp", mass);
 }
 QString wavePfad(const QString& name) {
     return pfad("sounds", name, "wav");
 }
-QString cursorPfad(const QString& name) {
-    return pfad("cursors", name, "png");
+QString cursorPfad(const QString& name, int mass) {
+    return pfad("cursors", name, "png", mass);
 }
 
-QImage bitmap(const QString& name) {
-    return lade(bitmapPfad(name));
+QImage bitmap(const QString& name, int mass) {
+    return lade(bitmapPfad(name, mass), mass);
 }
-QImage bild(const QString& name) {
-    return lade(bildPfad(name));
+QImage bild(const QString& name, int mass) {
+    return lade(bildPfad(name, mass), mass);
 }
 
 QByteArray wave(const QString& name) {
