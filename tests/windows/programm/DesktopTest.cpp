@@ -19,6 +19,9 @@
 #include <set>
 #include <sstream>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 constexpr int breite = 1024, hoehe = 580;
@@ -136,6 +139,8 @@ protected:
             GTEST_SKIP() << GetParam().name << " is missing";
         ASSERT_TRUE(ordner.isValid());
         umgebung.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        // No accessibility bus of the desktop's own, which would outlive the test.
+        umgebung.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
         for (const char* o : {"heim", "laufzeit", "geteilt"})
             ASSERT_TRUE(QDir().mkpath(ordner.filePath(QLatin1String(o))));
         QFile::setPermissions(ordner.filePath(QStringLiteral("laufzeit")),
@@ -159,21 +164,33 @@ protected:
         if (!GetParam().befehl.isEmpty()) verwalterStarten();
     }
     void TearDown() override {
-        for (QProcess* p : {&programm, &verwalter}) {
-            if (p->state() == QProcess::NotRunning) continue;
-            p->kill();
-            p->waitForFinished();
+        if (programm.state() != QProcess::NotRunning) {
+            programm.kill();
+            programm.waitForFinished();
         }
+        // The manager with all it started (a bus, its settings service), by its group.
+        if (gruppe > 0) {
+            ::kill(-gruppe, SIGTERM);
+            verwalter.waitForFinished(3000);
+            ::kill(-gruppe, SIGKILL);
+            verwalter.waitForFinished();
+        }
+    }
+
+    void verwalterAufrufen() {
+        verwalter.setProcessEnvironment(umgebung);
+        verwalter.setChildProcessModifier([] { ::setpgid(0, 0); });
+        verwalter.start(GetParam().befehl[0], GetParam().befehl.mid(1));
+        if (verwalter.waitForStarted()) gruppe = pid_t(verwalter.processId());
     }
 
     // Starts weston; its X server's display (":N") once it listens.
     QString westonStarten() {
         umgebung.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("zelvor-test"));
         const QString log = ordner.filePath(QStringLiteral("weston.log"));
-        verwalter.setProcessEnvironment(umgebung);
         verwalter.setStandardOutputFile(log);
         verwalter.setStandardErrorFile(log);
-        verwalter.start(GetParam().befehl[0], GetParam().befehl.mid(1));
+        verwalterAufrufen();
         const QRegularExpression zeile(QStringLiteral("listening on display (:\\d+)"));
         QElapsedTimer uhr;
         uhr.start();
@@ -190,10 +207,9 @@ protected:
 
     void verwalterStarten() {
         if (istWeston(GetParam())) return;
-        verwalter.setProcessEnvironment(umgebung);
         verwalter.setStandardOutputFile(ordner.filePath(QStringLiteral("verwalter.log")));
         verwalter.setStandardErrorFile(ordner.filePath(QStringLiteral("verwalter.log")));
-        verwalter.start(GetParam().befehl[0], GetParam().befehl.mid(1));
+        verwalterAufrufen();
         QElapsedTimer uhr;
         uhr.start();
         while (!leser->verwalterDa() && uhr.elapsed() < 10000) QThread::msleep(20);
@@ -221,6 +237,7 @@ protected:
     QProcessEnvironment umgebung;
     std::unique_ptr<TLagenLeser> leser;
     QProcess verwalter, programm;
+    pid_t gruppe = 0;
 };
 
 TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
