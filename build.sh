@@ -10,7 +10,8 @@ case "$ziel" in start | test) ;; *) echo "usage: $0 start|test" >&2; exit 2 ;; e
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpulse-dev
         libgtest-dev libbenchmark-dev libxcb1-dev fonts-liberation
-        xvfb openbox xdotool x11-utils imagemagick
+        xvfb openbox xdotool x11-utils imagemagick libx11-dev
+        xfwm4 dbus metacity icewm fluxbox weston xwayland qt6-wayland
         pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian lld)
 # The checked build of the tests (build-san) uses clang and its sanitizer runtimes.
 [ "$ziel" = test ] && pakete+=(clang libclang-rt-dev)

@@ -1,19 +1,21 @@
 #include "platform/DesktopSystem.h"
 
 #include "platform/Benutzer.h"
+#include "platform/Weckruf.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 // The user's own runtime folder: the lock and its socket are reachable by that user only.
@@ -100,9 +102,22 @@ void TDesktopSystem::minimieren(QWidget& fenster) {
 void TDesktopSystem::hervorholen(QWidget& fenster) {
     if (fenster.isMinimized()) fenster.showNormal();
     fenster.raise();
+    // On Wayland only the token the desktop gave the second start lets a window come to the
+    // front; the platform takes it from the environment when asked to activate.
+    if (!FMarke.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", FMarke);
+    FMarke.clear();
     fenster.activateWindow();
     if (QWindow* w = fenster.windowHandle()) w->requestActivate();
+    // Where the desktop does not let it come forward, the window asks for attention.
+    QTimer::singleShot(anmeldenMs, &fenster, [&fenster] {
+        if (!fenster.isActiveWindow()) QApplication::alert(&fenster);
+    });
 }
+
+namespace {
+// What a second start sends, followed by the activation token its launcher gave it.
+const QByteArray hervorRuf = QByteArrayLiteral("hervor");
+} // namespace
 
 bool TDesktopSystem::alleinStarten(std::function<void()> wecken) {
     const QString basis = laufzeitOrdner() + u'/' + FName;
@@ -111,31 +126,19 @@ bool TDesktopSystem::alleinStarten(std::function<void()> wecken) {
     if (sperre->tryLock(0)) {
         FSperre = std::move(sperre);
         FWecken = std::move(wecken);
-        // A crashed copy leaves its socket behind.
-        QLocalServer::removeServer(basis);
-        FServer = new QLocalServer(this);
-        FServer->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(FServer, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* s = FServer->nextPendingConnection()) {
-                connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-                s->disconnectFromServer();
-                if (auto w = FWecken) w();
-            }
+        FRuf = new TWeckruf(this);
+        FRuf->lauschen(basis, [this](const QByteArray& zeile) {
+            if (zeile != hervorRuf && !zeile.startsWith(hervorRuf + ' ')) return;
+            FMarke = zeile.mid(hervorRuf.size() + 1).trimmed();
+            // A token is a short run of visible characters; anything else is none.
+            if (std::any_of(FMarke.begin(), FMarke.end(),
+                            [](char c) { return c <= ' ' || c > '~'; }))
+                FMarke.clear();
+            if (auto w = FWecken) w();
         });
-        FServer->listen(basis);
         return true;
     }
-    // The first copy may still be on its way to listening.
-    for (int versuch = 0; versuch < 20; ++versuch) {
-        QLocalSocket s;
-        s.connectToServer(basis);
-        if (s.waitForConnected(250)) {
-            s.write("hervor\n");
-            s.waitForBytesWritten(250);
-            s.disconnectFromServer();
-            return false;
-        }
-        QThread::msleep(50);
-    }
+    const QByteArray marke = qgetenv("XDG_ACTIVATION_TOKEN");
+    TWeckruf::rufen(basis, marke.isEmpty() ? hervorRuf : hervorRuf + ' ' + marke, 1000);
     return false;
 }

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class TWeckruf;
 
 class TDesktopSystem : public QObject, public TSystem {
     Q_OBJECT
@@ -39,7 +39,11 @@ private:
     QString FOeffentlich;
     QStringList FHelfer;
     std::unique_ptr<QLockFile> FSperre;
-    QLocalServer* FServer = nullptr;
+    TWeckruf* FRuf = nullptr;
+    // The activation token of the last second start, for the next raise.
+    QByteArray FMarke;
+    // How long a raised window has to become active before it asks for attention instead.
+    static constexpr int anmeldenMs = 300;
     std::function<void()> FWecken;
     bool FVerborgen = false;
     bool FAktiv = false;

@@ -19,12 +19,41 @@ QCursor TForm::cursorNr(int nr) const {
 
 void TForm::showEvent(QShowEvent* e) {
     // A window coming back from the task bar is no new show.
-    if (!e->spontaneous()) FormShow();
+    if (!e->spontaneous() && !FStill) {
+        FImZeigen = true;
+        FormShow();
+        FImZeigen = false;
+    }
     if (QWindow* w = windowHandle(); w && FUeber && !w->transientParent()) {
         FUeber->winId();
         w->setTransientParent(FUeber->windowHandle());
     }
     QWidget::showEvent(e);
+}
+
+void TForm::setAufSchirm(bool an) {
+    if (testAttribute(Qt::WA_DontShowOnScreen) != an) return;
+    // In its show the window is not on the screen yet: the attribute alone decides.
+    if (!isVisible() || FImZeigen) {
+        setAttribute(Qt::WA_DontShowOnScreen, !an);
+        return;
+    }
+    FStill = true;
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, !an);
+    show();
+    FStill = false;
+}
+
+void TForm::neuAnlegen(QPoint p) {
+    FStill = true;
+    hide();
+    move(p);
+    windowHandle()->destroy();
+    windowHandle()->setGeometry(QRect(p, size()));
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    show();
+    FStill = false;
 }
 
 bool TForm::Close() {

@@ -31,6 +31,14 @@ public:
     bool Close();
     bool Visible() const { return isVisible(); }
 
+    // Takes the window off the screen, or puts it back, while for the program it stays
+    // shown: its show handler does not run again and isVisible() stays true. From inside the
+    // show handler, the window does not come onto the screen with this show.
+    void setAufSchirm(bool an);
+    // Puts the window on the screen at p in a native window made anew there: XWayland's
+    // compositor takes a window where it was made and applies no later move of it.
+    void neuAnlegen(QPoint p);
+
     // Keeps this window above haupt on the desktop (transient for it).
     void setUeber(QWidget& haupt);
 
@@ -62,6 +70,8 @@ private:
     bool FSchliesst = false;
     // A close request of the desktop waits to be handled outside its event.
     bool FAngefragt = false;
+    bool FImZeigen = false;
+    bool FStill = false;
     QPointer<QWidget> FUeber;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/Plattform.h"
 
+#include "platform/XDirekt.h"
+
 #include <QGuiApplication>
+#include <QIcon>
 #include <QString>
 
 #include <cstdio>
@@ -15,7 +18,18 @@ void plattformWaehlen() {
 }
 
 bool fensterSelbstPlatzierbar() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // XWayland's compositor applies no move of a window it shows.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           !unterXWayland();
+}
+
+void programmKennzeichnen() {
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZELVOR_APP_ID));
+    QIcon symbol;
+    for (int groesse : {16, 24, 32, 48, 64, 128})
+        symbol.addFile(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/" ZELVOR_APP_ID ".png").arg(groesse));
+    QGuiApplication::setWindowIcon(symbol);
 }
 
 namespace {

@@ -7,9 +7,13 @@
 // Wayland.
 void plattformWaehlen();
 
-// Whether a window can set its own place on the screen. False on Wayland, where the
-// compositor places windows: moving then needs the desktop's own move.
+// Whether a window can set its own place on the screen. False on Wayland and under XWayland,
+// where the compositor places windows: moving then needs the desktop's own move.
 bool fensterSelbstPlatzierbar();
+
+// Once the application is made: the desktop learns the program's name, the one of its menu
+// entry (the app_id on Wayland), and every window carries the program's icon.
+void programmKennzeichnen();
 
 // Held while the application is made: when no window system can be reached (no X11 or
 // Wayland display, or one that does not answer), Qt gives up with an abort and tells the

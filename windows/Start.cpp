@@ -19,6 +19,7 @@ int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>&
     std::optional<TAnzeigeWache> anzeige(std::in_place);
     QApplication app(argc, argv);
     anzeige.reset();
+    programmKennzeichnen();
     // Between its windows the game has moments with none shown; only its own end ends it.
     app.setQuitOnLastWindowClosed(false);
     schriftenEinrichten();

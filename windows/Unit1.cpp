@@ -5,6 +5,7 @@
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
 #include "platform/Edit.h"
+#include "platform/Gleitbild.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
@@ -19,6 +20,7 @@
 
 TForm1::TForm1(TUmgebung& umgebung, TFenster& fenster)
     : TForm(umgebung), TFensterBezug(fenster), FSpiel(umgebung.zufall, *this) {
+    gleitbild = new TGleitbild(*this);
     bauen(*this, form1Tabelle());
     Timer1 = new TTimer(this);
     Timer2 = new TTimer(this);

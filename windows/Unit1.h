@@ -18,6 +18,7 @@
 #include <cstdint>
 
 class TEdit;
+class TGleitbild;
 class TFarbButton;
 class TImage;
 class TLabel;
@@ -96,6 +97,9 @@ public:
     // Where the slide out has put the window. A window manager may keep part of a window
     // on the screen; the slide still ends after its own number of ticks.
     int rausTop = 0;
+    // Carries the window's picture through the slides where the desktop would not let the
+    // window itself leave the screen.
+    TGleitbild* gleitbild = nullptr;
     QString doku;
     QString versi;
     QString emerk;

@@ -1,4 +1,5 @@
 // The main window's life: first show and slide in, the close request, slide out.
+#include "platform/Gleitbild.h"
 #include "platform/Timer.h"
 #include "platform/Umgebung.h"
 #include "windows/Unit1.h"
@@ -17,6 +18,7 @@ void TForm1::FormShow() {
     Form2->erlaubt = true;
     Timer1->OnTimer = [this] { Timer1Timer(); };
     Timer1->setInterval(10);
+    gleitbild->einfahren(QPoint(Left(), bis));
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
@@ -42,10 +44,12 @@ void TForm1::FormClose() {
     Timer1->setInterval(0);
     sound(QStringLiteral("aus"), 0);
     rausTop = Top();
+    gleitbild->rausfahren();
     Timer1->OnTimer = [this] { rausTimer(); };
     Timer1->setInterval(12);
     umg.takt.warteBis(QStringLiteral("raus"),
                       [this] { return !Timer1->laeuft() || umg.Terminated; });
+    gleitbild->fort();
 }
 
 void TForm1::changeEvent(QEvent* e) {

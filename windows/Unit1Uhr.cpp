@@ -2,6 +2,7 @@
 #include "control/Schieben.h"
 #include "control/Stern.h"
 #include "control/Uhrzeit.h"
+#include "platform/Gleitbild.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
@@ -41,6 +42,8 @@ void TForm1::nachpause() {
 }
 
 void TForm1::myDeActivate() {
+    // A closing window has nothing to pause; its slide out takes the focus from it.
+    if (schon) return;
     Timer2->setInterval(0);
     leucht(true);
     Label1->setFontColor(clSilver);
@@ -70,6 +73,7 @@ void TForm1::Timer1Timer() {
     }
     Timer1->setInterval(0);
     setTop(bis);
+    gleitbild->angekommen();
     Form3->blink();
 }
 

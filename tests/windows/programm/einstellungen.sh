@@ -7,7 +7,7 @@ xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1920, 1040"
 zelvor_starten
 warte_auf hauptfenster_da || fehler "no main window"
 # Slid in to 448, 230: the 10 x 10 option at (861, 95) in the window.
-warte_auf sh -c "xwininfo -id $(fenster_der_groesse 1024x580) | grep -q 'upper-left Y:  230'" \
+warte_auf ruht "$(fenster_der_groesse 1024x580)" 230 \
     || fehler "the window did not slide to 230"
 sleep 0.2
 xdotool mousemove $((448 + 866)) $((230 + 100)) click 1
@@ -19,7 +19,7 @@ ende_abwarten "$zpid"
 
 zelvor_starten
 warte_auf hauptfenster_da || fehler "no main window at the second start"
-warte_auf sh -c "xwininfo -id $(fenster_der_groesse 1024x580) | grep -q 'upper-left Y:  230'"
+warte_auf ruht "$(fenster_der_groesse 1024x580)" 230
 sleep 0.2
 # The frame of a 10 x 10 board lies two pixels left of (30, 70).
 [ "$(pixel $((448 + 28)) $((230 + 300)))" = "204,160,255" ] || fehler "the board is not 10 x 10"

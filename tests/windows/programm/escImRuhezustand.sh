@@ -6,7 +6,7 @@ x_starten 1920x1080
 zelvor_starten
 warte_auf hauptfenster_da || fehler "no main window"
 haupt=$(fenster_der_groesse 1024x580)
-warte_auf sh -c "xwininfo -id $haupt | grep -q 'upper-left Y:  250'" || fehler "no slide to 250"
+warte_auf ruht "$haupt" 250 || fehler "no slide to 250"
 sleep 0.3
 # The pointer rests on the empty board; without a window manager the key goes to the window
 # under it, and there to the number box, which has the focus.

@@ -7,7 +7,7 @@ x_starten 1920x1080
 zelvor_starten
 warte_auf hauptfenster_da || fehler "no main window"
 haupt=$(fenster_der_groesse 1024x580)
-warte_auf sh -c "xwininfo -id $haupt | grep -q 'upper-left Y:  250'" || fehler "no slide to 250"
+warte_auf ruht "$haupt" 250 || fehler "no slide to 250"
 sleep 0.3
 # The best-times picture at (917, 7), 25 x 25, in the window at (448, 250).
 xdotool mousemove $((448 + 929)) $((250 + 19)) click 1

@@ -70,6 +70,15 @@ warte_auf() {
 }
 
 hauptfenster_da() { [ -n "$(fenster_der_groesse 1024x580)" ]; }
+# ruht ID TOP: the window is on the screen with that top, and a window manager, where one
+# runs, has taken it (the main window comes onto the screen only where its slide ends).
+ruht() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    grep -q "upper-left Y:  $2\$" <<<"$info" && grep -q IsViewable <<<"$info" || return 1
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || return 0
+    xprop -id "$1" WM_STATE | grep -q Normal
+}
 laeuft() { kill -0 "$1" 2>/dev/null; }
 beendet() { ! laeuft "$1"; }
 

@@ -10,7 +10,7 @@ wy=230
 
 eingefahren() {
     warte_auf hauptfenster_da || fehler "$1: no main window"
-    warte_auf sh -c "xwininfo -id $(fenster_der_groesse 1024x580) | grep -q 'upper-left Y:  230'" \
+    warte_auf ruht "$(fenster_der_groesse 1024x580)" 230 \
         || fehler "$1: the window did not slide to 230"
     sleep 0.3
 }

@@ -8,7 +8,7 @@ zelvor_starten
 erster=$zpid
 warte_auf hauptfenster_da || fehler "no main window"
 haupt=$(fenster_der_groesse 1024x580)
-warte_auf sh -c "xwininfo -id $haupt | grep -q 'upper-left Y:  250'" || fehler "no slide to 250"
+warte_auf ruht "$haupt" 250 || fehler "no slide to 250"
 xdotool windowminimize "$haupt"
 warte_auf sh -c "xprop -id $haupt WM_STATE | grep -q Iconic" || fehler "not minimised"
 # Another program's window on top of everything.

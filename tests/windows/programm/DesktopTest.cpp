@@ -1,0 +1,406 @@
+// The built program on the desktops that Debian ships, each on an X server of its own, its
+// window positions read through the server about once a millisecond (support/Lagen.h): the
+// slide comes down from just above the work area in steps of 50 to the window's rest at the
+// work area's centre, and goes up in steps of 40 until it has left the work area, as it
+// does with no window manager; the window that rests is the managed one, with the
+// program's icon; the program ends with 0.
+#include "support/Lagen.h"
+#include "support/XServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+constexpr int breite = 1024, hoehe = 580;
+
+struct TDesktop {
+    const char* name;
+    QStringList befehl; // empty: no window manager
+    // The desktop applies no move of a window once it is there (XWayland's): no slide in,
+    // the window shows at once, wholly on the screen.
+    bool ohneEinfahrt = false;
+    // Its compositor may show a new window's first frame before its picture.
+    bool spaetesBild = false;
+};
+
+std::ostream& operator<<(std::ostream& o, const TDesktop& d) {
+    return o << d.name;
+}
+
+const TDesktop desktops[] = {
+    {"keiner", {}},
+    {"openbox", {"openbox"}},
+    // Its settings come through D-Bus.
+    {"xfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=on"}, false, true},
+    {"metacity", {"metacity"}, false, true},
+    {"icewm", {"icewm"}},
+    {"fluxbox", {"fluxbox"}},
+    // Its own X server (XWayland) on a compositor without a screen; the program takes X11
+    // when both are offered.
+    {"weston",
+     {"weston", "--backend=headless-backend.so", "--xwayland", "--width=1920", "--height=1080",
+      "--socket=zelvor-test"},
+     true},
+};
+
+bool istWeston(const TDesktop& d) {
+    return QLatin1String(d.name) == QLatin1String("weston");
+}
+
+QString pruefling() {
+    const QString anders = qEnvironmentVariable("ZELVOR_PRUEF_PROGRAMM");
+    return anders.isEmpty() ? QStringLiteral(ZELVOR_PRUEFLING) : anders;
+}
+
+// What the readings show, in the terms of the table a player would fill in.
+struct TBefund {
+    int ersteTop = 0;
+    std::vector<int> einTops, rausTops; // distinct tops in order, before and after the close
+    bool ruheErreicht = false;
+    int ruheMs = -1; // since the first reading
+    int ruheX = 0, ruheY = 0;
+    bool zweiOrte = false; // two windows of ours at different places at once
+    unsigned long verwaltet = 0;
+
+    std::string zeile(const char* name) const {
+        std::ostringstream o;
+        o << "| " << name << " | " << ersteTop << " | (" << ruheX << ", " << ruheY << ") | "
+          << (rausTops.empty() ? 0 : *std::min_element(rausTops.begin(), rausTops.end())) << " |";
+        return o.str();
+    }
+};
+
+TBefund auswerten(const std::vector<TLage>& lagen, int klickMs, int links, int bis) {
+    TBefund b;
+    int beginn = -1, letzteLesung = -1;
+    std::vector<TLage> jetzt;
+    const auto abschliessen = [&] {
+        if (jetzt.empty()) return;
+        for (const TLage& l : jetzt)
+            if (l.x != jetzt[0].x || l.y != jetzt[0].y) b.zweiOrte = true;
+        const TLage& l = jetzt[0];
+        auto& tops = l.ms < klickMs ? b.einTops : b.rausTops;
+        if (tops.empty() || tops.back() != l.y) tops.push_back(l.y);
+        if (l.ms < klickMs) {
+            const bool ruhe = l.x == links && l.y == bis;
+            if (ruhe && !b.ruheErreicht) b.ruheMs = l.ms - beginn;
+            b.ruheErreicht = ruhe;
+            b.ruheX = l.x;
+            b.ruheY = l.y;
+        }
+        for (const TLage& v : jetzt)
+            if (v.verwaltet) b.verwaltet = v.fenster;
+    };
+    for (const TLage& l : lagen) {
+        if (l.lesung != letzteLesung) {
+            abschliessen();
+            jetzt.clear();
+            letzteLesung = l.lesung;
+        }
+        if (l.fenster == 0) continue;
+        if (beginn < 0) {
+            beginn = l.ms;
+            b.ersteTop = l.y;
+        }
+        jetzt.push_back(l);
+    }
+    abschliessen();
+    return b;
+}
+
+std::vector<int> abseits(const std::vector<int>& tops, const std::set<int>& erlaubt) {
+    std::vector<int> v;
+    for (int t : tops)
+        if (!erlaubt.count(t)) v.push_back(t);
+    return v;
+}
+
+class Desktops : public ::testing::TestWithParam<TDesktop> {
+protected:
+    void SetUp() override {
+        for (const char* p : {"Xvfb", "xdotool"})
+            if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty())
+                GTEST_SKIP() << p << " is missing";
+        if (!GetParam().befehl.isEmpty() &&
+            QStandardPaths::findExecutable(QLatin1String(GetParam().name)).isEmpty())
+            GTEST_SKIP() << GetParam().name << " is missing";
+        ASSERT_TRUE(ordner.isValid());
+        umgebung.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        // No accessibility bus of the desktop's own, which would outlive the test.
+        umgebung.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        for (const char* o : {"heim", "laufzeit", "geteilt"})
+            ASSERT_TRUE(QDir().mkpath(ordner.filePath(QLatin1String(o))));
+        QFile::setPermissions(ordner.filePath(QStringLiteral("laufzeit")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        umgebung.insert(QStringLiteral("HOME"), ordner.filePath(QStringLiteral("heim")));
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                        ordner.filePath(QStringLiteral("laufzeit")));
+        umgebung.insert(QStringLiteral("ZELVOR_PRUEF_GETEILT"),
+                        ordner.filePath(QStringLiteral("geteilt")));
+        QString anzeige;
+        if (istWeston(GetParam())) {
+            anzeige = westonStarten();
+        } else {
+            ASSERT_TRUE(x.starten(QStringLiteral("1920x1080")));
+            anzeige = x.anzeige();
+        }
+        ASSERT_FALSE(anzeige.isEmpty()) << "no X server";
+        umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+        leser = std::make_unique<TLagenLeser>(anzeige, QStringLiteral("zelvor"), breite, hoehe);
+        ASSERT_TRUE(leser->verbunden());
+        if (!GetParam().befehl.isEmpty()) verwalterStarten();
+    }
+    void TearDown() override {
+        if (programm.state() != QProcess::NotRunning) {
+            programm.kill();
+            programm.waitForFinished();
+        }
+        // The manager with all it started (a bus, its settings service), by its group.
+        if (gruppe > 0) {
+            ::kill(-gruppe, SIGTERM);
+            verwalter.waitForFinished(3000);
+            ::kill(-gruppe, SIGKILL);
+            verwalter.waitForFinished();
+        }
+    }
+
+    void verwalterAufrufen() {
+        verwalter.setProcessEnvironment(umgebung);
+        verwalter.setChildProcessModifier([] { ::setpgid(0, 0); });
+        verwalter.start(GetParam().befehl[0], GetParam().befehl.mid(1));
+        if (verwalter.waitForStarted()) gruppe = pid_t(verwalter.processId());
+    }
+
+    // Starts weston; its X server's display (":N") once it listens.
+    QString westonStarten() {
+        umgebung.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("zelvor-test"));
+        const QString log = ordner.filePath(QStringLiteral("weston.log"));
+        verwalter.setStandardOutputFile(log);
+        verwalter.setStandardErrorFile(log);
+        verwalterAufrufen();
+        const QRegularExpression zeile(QStringLiteral("listening on display (:\\d+)"));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 10000) {
+            QFile f(log);
+            if (f.open(QIODevice::ReadOnly)) {
+                const QRegularExpressionMatch m = zeile.match(QString::fromUtf8(f.readAll()));
+                if (m.hasMatch()) return m.captured(1);
+            }
+            QThread::msleep(20);
+        }
+        return {};
+    }
+
+    void verwalterStarten() {
+        if (istWeston(GetParam())) return;
+        verwalter.setStandardOutputFile(ordner.filePath(QStringLiteral("verwalter.log")));
+        verwalter.setStandardErrorFile(ordner.filePath(QStringLiteral("verwalter.log")));
+        verwalterAufrufen();
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!leser->verwalterDa() && uhr.elapsed() < 10000) QThread::msleep(20);
+        ASSERT_TRUE(leser->verwalterDa()) << "the window manager did not come up";
+        // Panels announce their room a moment after the manager itself.
+        TLagenLeser::TBereich vorher = leser->arbeitsbereich();
+        for (int ruhig = 0; ruhig < 6 && uhr.elapsed() < 10000; QThread::msleep(50)) {
+            const TLagenLeser::TBereich b = leser->arbeitsbereich();
+            ruhig = b.x == vorher.x && b.y == vorher.y && b.w == vorher.w && b.h == vorher.h
+                        ? ruhig + 1
+                        : 0;
+            vorher = b;
+        }
+    }
+
+    void xdotool(const QStringList& argumente) {
+        QProcess p;
+        p.setProcessEnvironment(umgebung);
+        p.start(QStringLiteral("xdotool"), argumente);
+        p.waitForFinished();
+    }
+
+    QTemporaryDir ordner;
+    TXServer x;
+    QProcessEnvironment umgebung;
+    std::unique_ptr<TLagenLeser> leser;
+    QProcess verwalter, programm;
+    pid_t gruppe = 0;
+};
+
+TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
+    const TLagenLeser::TBereich a = leser->arbeitsbereich();
+    // The Part's places, worked out here: centred in the work area, the slide in from just
+    // above it.
+    const int links = a.x + (a.w - breite) / 2, bis = a.y + (a.h - hoehe) / 2;
+    const int start = a.y - hoehe;
+    std::set<int> einErlaubt{start}, rausErlaubt;
+    int einSchritte = 0;
+    for (int t = start + 50; t < bis; t += 50, ++einSchritte) einErlaubt.insert(t);
+    einErlaubt.insert(bis);
+    ++einSchritte;
+    const auto ganzZuSehen = [&](int top) { return top >= 0 && top + hoehe <= 1080; };
+
+    programm.setProcessEnvironment(umgebung);
+    programm.setStandardOutputFile(ordner.filePath(QStringLiteral("zelvor.log")));
+    programm.setStandardErrorFile(ordner.filePath(QStringLiteral("zelvor.log")));
+    programm.start(pruefling(), {});
+    ASSERT_TRUE(programm.waitForStarted());
+
+    // Up to the rest, and a little longer: a manager may still place the window its way.
+    QElapsedTimer uhr;
+    uhr.start();
+    int ruheSeit = -1;
+    double erstesBild = -1;
+    while (uhr.elapsed() < 4000) {
+        const std::vector<TLage> l = leser->lesen();
+        // The first strip that comes into sight shows the window's picture at once.
+        if (erstesBild < 0 && l.size() == 1 && !l[0].verwaltet && l[0].y > start &&
+            l[0].y + hoehe > 0 && l[0].y < 0)
+            erstesBild = leser->schwarz(l[0].x, (l[0].y + hoehe) / 2, breite);
+        const bool ruhe = l.size() == 1 && l[0].verwaltet && l[0].x == links && l[0].y == bis;
+        if (!ruhe)
+            ruheSeit = -1;
+        else if (ruheSeit < 0)
+            ruheSeit = int(uhr.elapsed());
+        else if (uhr.elapsed() - ruheSeit > 600)
+            break;
+    }
+    int klickMs = leser->lagen().empty() ? 0 : leser->lagen().back().ms + 1;
+    const TBefund vorDemKlick = auswerten(leser->lagen(), klickMs, links, bis);
+    for (int t = bis; t + hoehe >= a.y - 40; t -= 40) rausErlaubt.insert(t);
+    const std::vector<TLage> zuletzt = leser->lesen();
+    const std::vector<std::string> symbole =
+        vorDemKlick.verwaltet ? leser->symbole(vorDemKlick.verwaltet) : std::vector<std::string>{};
+    if (!zuletzt.empty()) {
+        // The close picture, 25 pixels square at (992, 7) of the window; XWayland on a
+        // compositor without input devices has no pointer to move, so the desktop's own
+        // close request comes there.
+        if (istWeston(GetParam()))
+            leser->schliessen(zuletzt[0].fenster);
+        else
+            xdotool({"mousemove", QString::number(zuletzt[0].x + 1004),
+                     QString::number(zuletzt[0].y + 19), "click", "1"});
+    }
+    klickMs = int(uhr.elapsed()); // the readings' clock began with the reader, a bit earlier
+    klickMs = leser->lagen().empty() ? klickMs : leser->lagen().back().ms + 1;
+    QElapsedTimer ende;
+    ende.start();
+    while (programm.state() != QProcess::NotRunning && ende.elapsed() < 5000) {
+        leser->lesen();
+        programm.waitForFinished(0);
+    }
+    for (int i = 0; i < 50; ++i) leser->lesen();
+    const TBefund b = auswerten(leser->lagen(), klickMs, links, bis);
+    std::cout << b.zeile(GetParam().name) << "\n";
+
+    std::ostringstream spur;
+    for (const TLage& l : leser->lagen())
+        spur << l.ms << ":" << l.x << "," << l.y << (l.verwaltet ? "v" : "") << "#" << l.fenster
+             << " ";
+    SCOPED_TRACE("readings: " + spur.str());
+
+    EXPECT_FALSE(b.zweiOrte) << "two windows of the program at different places";
+    if (GetParam().ohneEinfahrt) {
+        EXPECT_TRUE(std::all_of(b.einTops.begin(), b.einTops.end(), ganzZuSehen))
+            << "not wholly on the screen: " << ::testing::PrintToString(b.einTops);
+    } else {
+        EXPECT_LE(b.ersteTop, start + 50) << "something of the window shows before the first step";
+        EXPECT_TRUE(std::is_sorted(b.einTops.begin(), b.einTops.end()));
+        EXPECT_EQ(abseits(b.einTops, einErlaubt), std::vector<int>{}) << "tops off the steps";
+        EXPECT_GE(b.einTops.size() * 5, std::size_t(einSchritte) * 4) << "steps missed";
+        EXPECT_GE(erstesBild, 0) << "no strip of the slide in seen";
+        if (!GetParam().spaetesBild) {
+            EXPECT_LT(erstesBild, 0.5) << "the first strip is black";
+        }
+    }
+    EXPECT_TRUE(vorDemKlick.ruheErreicht)
+        << "at rest at (" << vorDemKlick.ruheX << ", " << vorDemKlick.ruheY << "), want (" << links
+        << ", " << bis << ")";
+    EXPECT_GE(vorDemKlick.ruheMs, 0);
+    EXPECT_LE(vorDemKlick.ruheMs, 1000) << "the rest is reached late";
+    ASSERT_NE(vorDemKlick.verwaltet, 0u) << "no managed window";
+    EXPECT_NE(std::find(symbole.begin(), symbole.end(), "48x48"), symbole.end())
+        << "no icon of 48 x 48 in _NET_WM_ICON: " << ::testing::PrintToString(symbole);
+
+    EXPECT_TRUE(std::is_sorted(b.rausTops.rbegin(), b.rausTops.rend()));
+    EXPECT_EQ(abseits(b.rausTops, rausErlaubt), std::vector<int>{}) << "tops off the steps";
+    ASSERT_FALSE(b.rausTops.empty());
+    EXPECT_LT(b.rausTops.back() + hoehe, a.y + 40) << "the slide out stops in the work area";
+    EXPECT_TRUE(leser->lesen().empty()) << "a window is left on the screen";
+    ASSERT_EQ(programm.state(), QProcess::NotRunning) << "the program did not end";
+    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programm.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, Desktops, ::testing::ValuesIn(desktops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// On Wayland itself (weston without a screen) the window carries the desktop entry's name
+// as its app_id, which the client's own protocol log shows, and a regular end gives 0.
+TEST(Wayland, TheAppIdIsTheDesktopEntrysName) {
+    if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+        GTEST_SKIP() << "weston is missing";
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    for (const char* o : {"heim", "laufzeit", "geteilt"})
+        ASSERT_TRUE(QDir().mkpath(ordner.filePath(QLatin1String(o))));
+    QFile::setPermissions(ordner.filePath(QStringLiteral("laufzeit")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment u;
+    u.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    u.insert(QStringLiteral("HOME"), ordner.filePath(QStringLiteral("heim")));
+    u.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.filePath(QStringLiteral("laufzeit")));
+    u.insert(QStringLiteral("ZELVOR_PRUEF_GETEILT"), ordner.filePath(QStringLiteral("geteilt")));
+    u.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("zelvor-test"));
+    QProcess weston;
+    weston.setProcessEnvironment(u);
+    weston.setStandardOutputFile(QProcess::nullDevice());
+    weston.setStandardErrorFile(QProcess::nullDevice());
+    weston.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--width=1920",
+                                            "--height=1080", "--socket=zelvor-test"});
+    const QString sockel = ordner.filePath(QStringLiteral("laufzeit/zelvor-test"));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!QFile::exists(sockel) && uhr.elapsed() < 10000) QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(sockel)) << "weston did not come up";
+
+    u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    u.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    QProcess programm;
+    programm.setProcessEnvironment(u);
+    programm.start(pruefling(), {});
+    ASSERT_TRUE(programm.waitForStarted());
+    QByteArray protokoll;
+    uhr.restart();
+    while (!protokoll.contains("set_app_id") && uhr.elapsed() < 10000 &&
+           programm.state() == QProcess::Running) {
+        programm.waitForReadyRead(50);
+        protokoll += programm.readAllStandardError();
+    }
+    programm.terminate();
+    const bool geendet = programm.waitForFinished(10000);
+    protokoll += programm.readAllStandardError();
+    weston.terminate();
+    weston.waitForFinished();
+    if (protokoll.contains("Could not find the Qt platform plugin"))
+        GTEST_SKIP() << "Qt's Wayland platform is missing: apt-get install qt6-wayland";
+    EXPECT_TRUE(protokoll.contains("set_app_id(\"de.qmz_software.Zelvor\")"))
+        << protokoll.right(2000).toStdString();
+    ASSERT_TRUE(geendet);
+    EXPECT_EQ(programm.exitCode(), 0);
+}
