@@ -8,13 +8,14 @@ cd "$(dirname "$0")"
 ziel=${1:-start}
 case "$ziel" in start | test) ;; *) echo "usage: $0 start|test" >&2; exit 2 ;; esac
 
-pakete=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpulse-dev
-        libgtest-dev libbenchmark-dev libxcb1-dev fonts-liberation
-        xvfb openbox xdotool x11-utils imagemagick libx11-dev
-        xfwm4 dbus metacity icewm fluxbox weston xwayland qt6-wayland
-        pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian lld)
-# The checked build of the tests (build-san) uses clang and its sanitizer runtimes.
-[ "$ziel" = test ] && pakete+=(clang libclang-rt-dev)
+pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-wayland libgl-dev libpulse-dev
+        libgtest-dev libbenchmark-dev libxcb1-dev libx11-dev fonts-liberation dpkg-dev lld)
+# The tests also need the X server, the window managers and the compositor they run the
+# program under, a private sound server, the validators and the package checker; the checked
+# build (build-san) uses clang and its sanitizer runtimes.
+[ "$ziel" = test ] && pakete+=(xvfb openbox xdotool x11-utils imagemagick
+        xfwm4 dbus metacity icewm fluxbox weston xwayland
+        pulseaudio pulseaudio-utils desktop-file-utils appstream lintian clang libclang-rt-dev)
 fehlend=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
