@@ -1,14 +1,45 @@
-// The yardstick for the program's start: a minimal Qt window of the same kind, frameless,
-// 1024 x 580, with a few labels, to its first frame on the screen.
-#include "ErstesBild.h"
-
+// The yardstick for the program: a minimal Qt window of the same kind, frameless,
+// 1024 x 580, centred on the work area, with a few labels. Its square follows the mouse
+// while the button is held, straight from the event and nothing else; a release on the
+// spot of the program's close picture ends it.
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
+
+namespace {
+class TQuadrat : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { FGriff = e->position().toPoint(); }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        move(mapToParent(e->position().toPoint()) - FGriff);
+    }
+
+private:
+    QPoint FGriff;
+};
+
+class TFenster : public QWidget {
+public:
+    TFenster() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (QRect(992, 7, 25, 25).contains(e->position().toPoint())) {
+            hide();
+            QApplication::quit();
+        }
+    }
+};
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget w(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    TFenster w;
     w.setFixedSize(1024, 580);
     const char* texte[] = {"Zelvor", "Spiel:", "Punkte:", "Level:", "Start"};
     int y = 10;
@@ -17,8 +48,14 @@ int main(int argc, char** argv) {
         l->move(880, y);
         y += 40;
     }
-    w.winId();
-    new TErstesBild(w.windowHandle());
+    auto* q = new TQuadrat(&w);
+    q->setGeometry(600, 200, 96, 96);
+    q->setAutoFillBackground(true);
+    QPalette p = q->palette();
+    p.setColor(QPalette::Window, QColor(200, 30, 30));
+    q->setPalette(p);
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    w.move(a.x() + (a.width() - w.width()) / 2, a.y() + (a.height() - w.height()) / 2);
     w.show();
     return app.exec();
 }

@@ -105,10 +105,12 @@ void TQtKlang::spielen(const QString& name, bool synchron) {
         s->spielen();
         FAusklang.start(it->second.ms + nachlaufMs);
     }
-    if (synchron) warten(s, it->second.ms);
+    // Silence needs no waiting for: without an output the close goes on at once.
+    if (synchron && s) warten(s, it->first, it->second.ms);
 }
 
-void TQtKlang::warten(TKlangSpieler* s, int ms) {
+void TQtKlang::warten(TKlangSpieler* s, const QString& name, int ms) {
+    FTakt.zeitleiste.eintragen({TZeitEintrag::TArt::klangWarten, ms, name});
     const int d = int(ms * FTakt.faktor);
     if (d <= 0) {
         FTakt.ereignisse();

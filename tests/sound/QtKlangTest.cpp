@@ -37,7 +37,10 @@ void ruhen(int ms) {
 // The output over an audio side that says "an output" or not; waits take no time unless a
 // test paces them for real.
 struct TAufbau {
-    explicit TAufbau(bool da, double faktor = 0) : geraet(da) { takt.faktor = faktor; }
+    explicit TAufbau(bool da, double faktor = 0) : geraet(da) {
+        takt.faktor = faktor;
+        leiste.aufzeichnen = true;
+    }
     TZeitleiste leiste;
     TTakt takt{leiste};
     TScheinGeraet geraet;
@@ -88,11 +91,11 @@ TEST(QtKlang, AnOutputThatGoesAwayLeavesItSilentAndGoing) {
     a.k.spielen(QStringLiteral("joker"), false);
     a.geraet.da = false;
     a.k.spielen(QStringLiteral("ok"), false);
-    // A synchronous play still takes the sound's time, so the game keeps its pace.
-    TMarke vorher(100), nachher(1000);
+    // Silence is not waited for: the close's synchronous "aus" returns at once.
+    TMarke frist(100);
     a.k.spielen(QStringLiteral("aus"), true);
-    EXPECT_TRUE(vorher.abgelaufen);
-    EXPECT_FALSE(nachher.abgelaufen);
+    EXPECT_FALSE(frist.abgelaufen);
+    EXPECT_TRUE(a.leiste.nur(TZeitEintrag::TArt::klangWarten).empty());
     EXPECT_EQ(a.geraet.protokoll, (QStringList{"joker spielen", "joker stoppen"}));
     EXPECT_FALSE(a.k.geraetGefunden());
 }
@@ -124,18 +127,19 @@ TEST(QtKlang, AfterItsLengthAPlayerIsStoppedSoNoStreamStaysOpen) {
 
 TEST(QtKlang, ASynchronousPlayWaitsTheSoundsLengthAndLetsEventsRun) {
     TZeitleiste leiste;
+    leiste.aufzeichnen = true;
     TTakt takt(leiste); // real pacing
-    for (const bool da : {false, true}) {
-        TScheinGeraet geraet(da);
-        TQtKlang k(takt, geraet);
-        bool unterwegs = false;
-        QTimer::singleShot(0, [&] { unterwegs = true; });
-        TMarke vorher(100), nachher(1000);
-        k.spielen(QStringLiteral("POW"), true); // 164 ms
-        EXPECT_TRUE(unterwegs) << "events did not run during the wait";
-        EXPECT_TRUE(vorher.abgelaufen) << "with output " << da;
-        EXPECT_FALSE(nachher.abgelaufen) << "with output " << da;
-    }
+    TScheinGeraet geraet(true);
+    TQtKlang k(takt, geraet);
+    bool unterwegs = false;
+    QTimer::singleShot(0, [&] { unterwegs = true; });
+    TMarke vorher(100), nachher(1000);
+    k.spielen(QStringLiteral("POW"), true); // 164 ms
+    EXPECT_TRUE(unterwegs) << "events did not run during the wait";
+    EXPECT_TRUE(vorher.abgelaufen);
+    EXPECT_FALSE(nachher.abgelaufen);
+    EXPECT_EQ(leiste.eintraege,
+              (std::vector<TZeitEintrag>{{TZeitEintrag::TArt::klangWarten, 164, "pow"}}));
 }
 
 struct TEndeFall {
