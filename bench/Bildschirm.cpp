@@ -4,10 +4,14 @@
 //   first frame   from the start of the process to its window's first pixels on the screen
 //   memory        the resident size at that moment, and the shared libraries loaded
 //   idle CPU      CPU time of all threads over 10 s, a few seconds after the start
-//   drag          from a pointer motion to the frame that shows the piece (the bare
-//                 window's square) there, per motion
+//   drag          from a pointer motion to the frame that shows the piece there, per
+//                 motion; the bare window's square, over pictures as large as the
+//                 program's, is the bare frame
 //   close         from the release on the close picture to the end of the process, without
-//                 and with a sound server; and from the last frame on the screen to the end
+//                 and with a sound server, against what the close must take: the title
+//                 picture's release (120 ms), "aus" where it is heard (293 ms), the slide
+//                 out in 12 ms steps of 40 pixels, and the bare window's own end; and from
+//                 the last frame on the screen to the end of the process
 //
 // Usage: DISPLAY=:N zelvor_bildschirm_bench [--runden 30] ZELVOR [ZELVOR2 ...]
 // Several builds of the program are measured side by side, each against the bare window.
@@ -43,8 +47,14 @@ double median(std::vector<double> v) {
 
 // A started program and its window, once it has one.
 struct TLauf {
-    TLauf(TXBlick& x, const TProgramm& p, const std::vector<std::string>& umgebung = {})
-        : x(x), programm(p), bekannt(x.fenster()), beginn(jetztMs()), prozess(p.pfad, umgebung) {}
+    TLauf(TXBlick& x, const TProgramm& p, const std::vector<std::string>& umgebung = {},
+          const std::vector<std::string>& argumente = {})
+        : x(x), programm(p), bekannt(x.fenster()), beginn(jetztMs()),
+          prozess(befehl(p, argumente), umgebung) {}
+    static std::vector<std::string> befehl(const TProgramm& p, std::vector<std::string> a) {
+        a.insert(a.begin(), p.pfad);
+        return a;
+    }
 
     // Waits for the window's first pixels on the screen; the time since the start, or
     // nothing when none came within the patience.
@@ -178,12 +188,13 @@ bool farbig(std::uint32_t p, std::uint32_t grund) {
 std::vector<double> ziehen(TXBlick& x, const TProgramm& p) {
     std::vector<double> ms;
     const auto vorher = bildschirm(x);
-    TLauf l(x, p);
+    // The bare window with pictures as large as the program's: the frame costs the same.
+    TLauf l(x, p, {}, p.bar ? std::vector<std::string>{"--bilder"} : std::vector<std::string>{});
     if (!l.erstesBild(vorher) || !l.inRuhe()) return ms;
     TXRechteck suche;
     std::uint32_t grund = 0;
     if (p.bar) {
-        suche = {l.ort.x + 600, l.ort.y + 200, 96, 96};
+        suche = {l.ort.x + 600, l.ort.y + 200, 96, 96}; // the square's first cells
     } else {
         l.klicken(915 + 44, 55 + 15); // "Start": the first deal
         schlafenMs(800);
@@ -237,7 +248,14 @@ std::vector<double> ziehen(TXBlick& x, const TProgramm& p) {
 
 struct TSchluss {
     std::vector<double> gesamt, nachBild;
+    int ruheY = 0; // where the window rested before the close
 };
+
+// What a close from rest at y must take, without the process's own end.
+double schlussSoll(int y, bool klang) {
+    const int schritte = (y + fensterHoehe) / 40 + 1;
+    return 120 + (klang ? 293 : 0) + schritte * 12;
+}
 
 // Release on the close picture, then the time to the process's end, and from the window's
 // last frame on the screen to that end.
@@ -247,6 +265,7 @@ void schliessen(TXBlick& x, const TProgramm& p, const std::vector<std::string>& 
     TLauf l(x, p, umgebung);
     if (!l.erstesBild(vorher) || !l.inRuhe()) return;
     schlafenMs(500);
+    s.ruheY = l.ort.y;
     x.bewegen(l.ort.x + 1004, l.ort.y + 19);
     x.abgleichen();
     schlafenMs(30);
@@ -316,7 +335,9 @@ int main(int argc, char** argv) {
                         schliessen(x, p, {"PULSE_SERVER=" + dienst.adresse()}, klang[p.name]);
     }
 
-    std::printf("\n%d paired starts; medians; ratios to the bare window\n", runden);
+    std::printf("\n%d paired starts; medians; ratios to the bare window (the close: to what it "
+                "must take)\n",
+                runden);
     const std::string bar = pr[0].name;
     for (const TProgramm& p : pr) {
         const bool b = p.bar;
@@ -327,12 +348,13 @@ int main(int argc, char** argv) {
         zeile("CPU while idle, per 10 s", p.name, leer.at(p.name), b ? 0 : leer.at(bar), "ms");
         zeile("shared libraries loaded", p.name, st[p.name].bibliotheken, 0, "");
         zeile("drag: motion to frame", p.name, zug[p.name], b ? 0 : zug[bar], "ms");
+        const double barEnde = median(still[bar].gesamt);
         zeile("close, no sound server", p.name, median(still[p.name].gesamt),
-              b ? 0 : median(still[bar].gesamt), "ms");
+              b ? 0 : schlussSoll(still[p.name].ruheY, false) + barEnde, "ms");
         zeile("  last frame to process end", p.name, median(still[p.name].nachBild), 0, "ms");
         if (!b && !klang[p.name].gesamt.empty()) {
             zeile("close, with sound server", p.name, median(klang[p.name].gesamt),
-                  median(still[bar].gesamt), "ms");
+                  schlussSoll(klang[p.name].ruheY, true) + barEnde, "ms");
             zeile("  last frame to process end", p.name, median(klang[p.name].nachBild), 0, "ms");
         }
         std::printf("\n");

@@ -35,16 +35,18 @@ std::string neuerOrdner() {
     return o ? o : "/tmp";
 }
 
+// Same name: the later entry wins.
+bool gleicherName(const std::string& a, const std::string& b) {
+    return a.compare(0, a.find('=') + 1, b, 0, b.find('=') + 1) == 0;
+}
+
 pid_t starten(const std::vector<std::string>& argumente, const std::vector<std::string>& zusatz) {
     std::vector<std::string> umg;
-    for (char** e = environ; *e; ++e) {
-        const std::string s = *e;
-        bool ersetzt = false;
-        for (const std::string& z : zusatz)
-            ersetzt |= s.compare(0, z.find('=') + 1, z, 0, z.find('=') + 1) == 0;
-        if (!ersetzt) umg.push_back(s);
+    for (char** e = environ; *e; ++e) umg.emplace_back(*e);
+    for (const std::string& z : zusatz) {
+        std::erase_if(umg, [&z](const std::string& s) { return gleicherName(s, z); });
+        umg.push_back(z);
     }
-    umg.insert(umg.end(), zusatz.begin(), zusatz.end());
     std::vector<char*> a, u;
     for (const std::string& s : argumente) a.push_back(const_cast<char*>(s.c_str()));
     for (const std::string& s : umg) u.push_back(const_cast<char*>(s.c_str()));
@@ -68,7 +70,7 @@ void beenden(pid_t pid) {
 }
 } // namespace
 
-TProzess::TProzess(const std::string& programm, const std::vector<std::string>& umgebung)
+TProzess::TProzess(const std::vector<std::string>& befehl, const std::vector<std::string>& umgebung)
     : FOrdner(neuerOrdner()) {
     std::filesystem::create_directories(FOrdner + "/heim");
     std::filesystem::create_directories(FOrdner + "/laufzeit");
@@ -77,7 +79,7 @@ TProzess::TProzess(const std::string& programm, const std::vector<std::string>& 
         "HOME=" + FOrdner + "/heim", "XDG_RUNTIME_DIR=" + FOrdner + "/laufzeit",
         "PULSE_SERVER=unix:" + FOrdner + "/kein-klang", "QT_QPA_PLATFORM=xcb"};
     u.insert(u.end(), umgebung.begin(), umgebung.end());
-    FPid = starten({programm}, u);
+    FPid = starten(befehl, u);
     FZuEnde = FPid <= 0;
 }
 

@@ -8,7 +8,7 @@
 class TProzess {
 public:
     // umgebung: NAME=value pairs added to (or replacing) this process's environment.
-    TProzess(const std::string& programm, const std::vector<std::string>& umgebung);
+    TProzess(const std::vector<std::string>& befehl, const std::vector<std::string>& umgebung);
     ~TProzess();
     TProzess(const TProzess&) = delete;
     TProzess& operator=(const TProzess&) = delete;
