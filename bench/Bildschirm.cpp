@@ -13,7 +13,7 @@
 //                 out in 12 ms steps of 40 pixels, and the bare window's own end; and from
 //                 the last frame on the screen to the end of the process
 //
-// Usage: DISPLAY=:N zelvor_bildschirm_bench [--runden 30] ZELVOR [ZELVOR2 ...]
+// Usage: DISPLAY=:N zelvor_bildschirm_bench [--runden 30] [--nur-start] ZELVOR [ZELVOR2 ...]
 // Several builds of the program are measured side by side, each against the bare window.
 // It reports; it fails nothing.
 #include "Prozess.h"
@@ -301,11 +301,14 @@ void zeile(const char* was, const std::string& name, double wert, double bezug,
 
 int main(int argc, char** argv) {
     int runden = 30;
+    bool nurStart = false;
     std::vector<TProgramm> pr{{"bare", ZELVOR_MINIMAL, true}};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--runden" && i + 1 < argc)
             runden = std::atoi(argv[++i]);
+        else if (a == "--nur-start")
+            nurStart = true;
         else
             pr.push_back(
                 {"zelvor" + (pr.size() > 1 ? std::to_string(pr.size()) : std::string()), a});
@@ -320,13 +323,13 @@ int main(int argc, char** argv) {
 
     std::map<std::string, TStart> st;
     starts(x, pr, runden, st);
-    const auto leer = leerlauf(x, pr);
-    std::map<std::string, double> zug;
+    std::map<std::string, double> leer, zug;
     std::map<std::string, TSchluss> still, klang;
-    for (const TProgramm& p : pr) zug[p.name] = median(ziehen(x, p));
-    for (int r = 0; r < 5; ++r)
-        for (const TProgramm& p : pr) schliessen(x, p, {}, still[p.name]);
-    {
+    if (!nurStart) {
+        leer = leerlauf(x, pr);
+        for (const TProgramm& p : pr) zug[p.name] = median(ziehen(x, p));
+        for (int r = 0; r < 5; ++r)
+            for (const TProgramm& p : pr) schliessen(x, p, {}, still[p.name]);
         TKlangDienst dienst;
         if (!dienst.adresse().empty())
             for (int r = 0; r < 5; ++r)
@@ -345,8 +348,12 @@ int main(int argc, char** argv) {
               b ? 0 : median(st[bar].ms), "ms");
         zeile("memory at the first frame (RSS)", p.name, median(st[p.name].mb),
               b ? 0 : median(st[bar].mb), "MB");
-        zeile("CPU while idle, per 10 s", p.name, leer.at(p.name), b ? 0 : leer.at(bar), "ms");
         zeile("shared libraries loaded", p.name, st[p.name].bibliotheken, 0, "");
+        if (nurStart) {
+            std::printf("\n");
+            continue;
+        }
+        zeile("CPU while idle, per 10 s", p.name, leer.at(p.name), b ? 0 : leer.at(bar), "ms");
         zeile("drag: motion to frame", p.name, zug[p.name], b ? 0 : zug[bar], "ms");
         const double barEnde = median(still[bar].gesamt);
         zeile("close, no sound server", p.name, median(still[p.name].gesamt),

@@ -22,5 +22,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QImage FAnsicht; // Picture as painted, rebuilt after each change
+    QImage FAnsicht;        // a transparent Picture as painted, rebuilt after each change
+    bool FMaskiert = false; // painted from FAnsicht rather than from Picture itself
 };
