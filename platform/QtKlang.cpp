@@ -29,9 +29,8 @@ void TQtKlang::einrichten() {
     FAusklang.setSingleShot(true);
     FAusklang.setTimerType(Qt::PreciseTimer);
     connect(&FAusklang, &QTimer::timeout, this, &TQtKlang::ausklingen);
-    // Loaded at once where an output is there, the first sound starts without delay.
-    FGeraetDa = FGeraet.ausgabeDa();
-    if (FGeraetDa) anlegen();
+    // The output is first asked for at the first sound, which then loads every sound at
+    // once: the start of the program waits for no sound server.
 }
 
 TQtKlang::~TQtKlang() {

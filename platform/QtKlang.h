@@ -2,10 +2,10 @@
 // The sound output of the program: one player per sound resource, made by the machine's
 // audio side (TKlangGeraet) once it has an output.
 //
-// The players are made only when an output exists, so a game without one loads nothing.
-// Until then every play asks again, so an output that appears later (a sound server
-// started after the game) is used from the next sound on; one that goes away leaves the
-// game silent and going.
+// The players are made only when an output exists, all at the first sound that finds one,
+// so a game without one loads nothing. Until then every play asks again, so an output that
+// appears later (a sound server started after the game) is used from the next sound on;
+// one that goes away leaves the game silent and going.
 //
 // A player tells of its end only when it is stopped or loses its server, never exactly
 // when its sound has been heard; so a synchronous play waits the sound's own length, taken

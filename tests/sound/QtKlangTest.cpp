@@ -60,20 +60,23 @@ TEST(QtKlang, KnowsEverySoundAndItsLengthFromTheWaveHeaders) {
 TEST(QtKlang, WithoutAnOutputNoPlayerIsMadeAndEveryPlayAsksAgain) {
     TAufbau a(false);
     for (const QString& n : alleKlaenge) a.k.spielen(n, n.size() % 2);
-    EXPECT_EQ(a.geraet.fragen, 1 + alleKlaenge.size());
+    EXPECT_EQ(a.geraet.fragen, alleKlaenge.size());
     EXPECT_TRUE(a.geraet.quellen.isEmpty());
     EXPECT_EQ(a.k.spieler(), 0);
     EXPECT_FALSE(a.k.geraetGefunden());
 }
 
-TEST(QtKlang, AnOutputAtTheStartLoadsEverySoundAtOnce) {
+TEST(QtKlang, TheFirstSoundAsksForTheOutputAndLoadsEverySoundAtOnce) {
     TAufbau a(true, 1);
+    EXPECT_EQ(a.geraet.fragen, 0) << "the start waits for no sound server";
+    EXPECT_EQ(a.k.spieler(), 0);
+    a.k.spielen(QStringLiteral("tst"), false);
     QStringList soll;
     for (const QString& n : alleKlaenge) soll << ":/sounds/" + n + ".wav";
     EXPECT_EQ(a.geraet.quellen, soll);
     EXPECT_EQ(a.k.spieler(), alleKlaenge.size());
     EXPECT_EQ(a.k.bereit(), alleKlaenge.size());
-    EXPECT_TRUE(a.geraet.protokoll.isEmpty()) << "nothing plays before it is asked";
+    EXPECT_EQ(a.geraet.protokoll, QStringList{"tst spielen"});
 }
 
 TEST(QtKlang, AnOutputThatAppearsLaterIsUsedFromTheNextSoundOn) {
