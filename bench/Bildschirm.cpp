@@ -3,7 +3,9 @@
 //
 //   first frame   from the start of the process to its window's first pixels on the screen
 //   memory        the resident size at that moment, and the shared libraries loaded
-//   idle CPU      CPU time of all threads over 10 s, a few seconds after the start
+//   idle CPU      CPU time of all threads over 10 s, a few seconds after the start (the
+//                 program's start highlight blinks then), and for the program once more
+//                 with a game started before its first drop, when nothing moves
 //   drag          from a pointer motion to the frame that shows the piece there, per
 //                 motion; the bare window's square, over pictures as large as the
 //                 program's, is the bare frame
@@ -164,18 +166,28 @@ void starts(TXBlick& x, const std::vector<TProgramm>& pr, int runden,
         }
 }
 
-std::map<std::string, double> leerlauf(TXBlick& x, const std::vector<TProgramm>& pr) {
-    std::vector<std::unique_ptr<TLauf>> l;
-    for (const TProgramm& p : pr) {
-        l.push_back(std::make_unique<TLauf>(x, p));
-        l.back()->erstesBild(bildschirm(x));
-    }
-    schlafenMs(3000);
-    std::vector<double> a;
-    for (auto& e : l) a.push_back(e->prozess.cpuMs());
+struct TLeerlauf {
+    double warten = 0;   // after the start: the program's start highlight blinks
+    double spielen = -1; // a game started, before its first drop: nothing moves
+};
+
+// CPU over 10 s of each program alone on the screen.
+TLeerlauf leerlauf(TXBlick& x, const TProgramm& p) {
+    TLeerlauf erg;
+    const auto vorher = bildschirm(x);
+    TLauf l(x, p);
+    if (!l.erstesBild(vorher) || !l.inRuhe()) return erg;
+    schlafenMs(2000);
+    double a = l.prozess.cpuMs();
     schlafenMs(10000);
-    std::map<std::string, double> erg;
-    for (std::size_t i = 0; i < l.size(); ++i) erg[pr[i].name] = l[i]->prozess.cpuMs() - a[i];
+    erg.warten = l.prozess.cpuMs() - a;
+    if (p.bar) return erg;
+    l.klicken(915 + 44, 55 + 15); // "Start"
+    x.bewegen(0, 0);
+    schlafenMs(1000);
+    a = l.prozess.cpuMs();
+    schlafenMs(10000);
+    erg.spielen = l.prozess.cpuMs() - a;
     return erg;
 }
 
@@ -290,9 +302,12 @@ void schliessen(TXBlick& x, const TProgramm& p, const std::vector<std::string>& 
 
 void zeile(const char* was, const std::string& name, double wert, double bezug,
            const char* einheit) {
+    // bezug: the reference; none given (negative), no ratio.
     if (bezug > 0)
         std::printf("%-34s %-10s %9.2f %-3s  %5.2fx\n", was, name.c_str(), wert, einheit,
                     wert / bezug);
+    else if (bezug == 0)
+        std::printf("%-34s %-10s %9.2f %-3s  (reference 0)\n", was, name.c_str(), wert, einheit);
     else
         std::printf("%-34s %-10s %9.2f %s\n", was, name.c_str(), wert, einheit);
 }
@@ -323,10 +338,11 @@ int main(int argc, char** argv) {
 
     std::map<std::string, TStart> st;
     starts(x, pr, runden, st);
-    std::map<std::string, double> leer, zug;
+    std::map<std::string, TLeerlauf> leer;
+    std::map<std::string, double> zug;
     std::map<std::string, TSchluss> still, klang;
     if (!nurStart) {
-        leer = leerlauf(x, pr);
+        for (const TProgramm& p : pr) leer[p.name] = leerlauf(x, p);
         for (const TProgramm& p : pr) zug[p.name] = median(ziehen(x, p));
         for (int r = 0; r < 5; ++r)
             for (const TProgramm& p : pr) schliessen(x, p, {}, still[p.name]);
@@ -345,24 +361,28 @@ int main(int argc, char** argv) {
     for (const TProgramm& p : pr) {
         const bool b = p.bar;
         zeile("first frame on the screen", p.name, median(st[p.name].ms),
-              b ? 0 : median(st[bar].ms), "ms");
+              b ? -1 : median(st[bar].ms), "ms");
         zeile("memory at the first frame (RSS)", p.name, median(st[p.name].mb),
-              b ? 0 : median(st[bar].mb), "MB");
-        zeile("shared libraries loaded", p.name, st[p.name].bibliotheken, 0, "");
+              b ? -1 : median(st[bar].mb), "MB");
+        zeile("shared libraries loaded", p.name, st[p.name].bibliotheken, -1, "");
         if (nurStart) {
             std::printf("\n");
             continue;
         }
-        zeile("CPU while idle, per 10 s", p.name, leer.at(p.name), b ? 0 : leer.at(bar), "ms");
-        zeile("drag: motion to frame", p.name, zug[p.name], b ? 0 : zug[bar], "ms");
+        zeile("CPU while idle, per 10 s", p.name, leer[p.name].warten, b ? -1 : leer[bar].warten,
+              "ms");
+        if (!b)
+            zeile("  a game started, nothing moving", p.name, leer[p.name].spielen,
+                  leer[bar].warten, "ms");
+        zeile("drag: motion to frame", p.name, zug[p.name], b ? -1 : zug[bar], "ms");
         const double barEnde = median(still[bar].gesamt);
         zeile("close, no sound server", p.name, median(still[p.name].gesamt),
-              b ? 0 : schlussSoll(still[p.name].ruheY, false) + barEnde, "ms");
-        zeile("  last frame to process end", p.name, median(still[p.name].nachBild), 0, "ms");
+              b ? -1 : schlussSoll(still[p.name].ruheY, false) + barEnde, "ms");
+        zeile("  last frame to process end", p.name, median(still[p.name].nachBild), -1, "ms");
         if (!b && !klang[p.name].gesamt.empty()) {
             zeile("close, with sound server", p.name, median(klang[p.name].gesamt),
                   schlussSoll(klang[p.name].ruheY, true) + barEnde, "ms");
-            zeile("  last frame to process end", p.name, median(klang[p.name].nachBild), 0, "ms");
+            zeile("  last frame to process end", p.name, median(klang[p.name].nachBild), -1, "ms");
         }
         std::printf("\n");
     }
