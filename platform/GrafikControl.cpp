@@ -1,7 +1,9 @@
 #include "platform/GrafikControl.h"
 
+#include "platform/Cursors.h"
 #include "platform/Ereignis.h"
 #include "platform/Form.h"
+#include "platform/Umgebung.h"
 
 #include <QMouseEvent>
 
@@ -21,7 +23,17 @@ void TGraphicControl::cursorAnwenden() {
         unsetCursor();
         return;
     }
-    if (const TForm* f = formVon(this)) setCursor(f->cursorNr(FCursor));
+    const TForm* f = formVon(this);
+    if (!f) return;
+    TCursorTabelle& tabelle = f->umg.cursors;
+    if (FTabelle != &tabelle) {
+        disconnect(FEintragen);
+        FTabelle = &tabelle;
+        FEintragen = connect(&tabelle, &TCursorTabelle::eingetragen, this, [this](int nr) {
+            if (nr == FCursor) cursorAnwenden();
+        });
+    }
+    setCursor(tabelle.cursor(FCursor));
 }
 
 bool TGraphicControl::Visible() const {

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+class TCursorTabelle;
+
 class TGraphicControl : public QWidget {
     Q_OBJECT
 public:
@@ -16,7 +18,8 @@ public:
 
     qint64 Tag = 0;
 
-    // Cursor by number of the screen's cursor table; 0 shows the window's cursor.
+    // Cursor by number of the screen's cursor table; 0 shows the window's cursor. A number
+    // registered only later is shown from its registration on.
     int Cursor() const { return FCursor; }
     void setCursorNr(int nr);
 
@@ -55,6 +58,9 @@ private:
     void cursorAnwenden();
 
     int FCursor = 0;
+    // The table the cursor comes from, heard for a registration of the number.
+    TCursorTabelle* FTabelle = nullptr;
+    QMetaObject::Connection FEintragen;
     bool FGeklickt = false;      // a left press that may still become a click
     bool FEnabledGesehen = true; // the state SetEnabled last dealt with
 };

@@ -16,8 +16,8 @@ static_assert((hashRundeStart + hashRunden) * 0xFFFFull <=
               std::numeric_limits<std::uint64_t>::max() - hashFaktor * (hashModul - 1));
 } // namespace
 
-QString Crypt(QStringView s) {
-    const char16_t k = char16_t(cs & 0xFFFF);
+QString Crypt(QStringView s, std::int32_t schluessel) {
+    const char16_t k = char16_t(schluessel & 0xFFFF);
     QString r(s.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();

@@ -10,8 +10,8 @@
 constexpr std::int32_t cs = 19;
 static_assert(cs >= 1 && cs <= 31);
 
-// Flips the low bits of every code unit above 31; its own inverse.
-QString Crypt(QStringView s);
+// Flips every code unit above 31 by the low 16 bits of the key; its own inverse.
+QString Crypt(QStringView s, std::int32_t schluessel = cs);
 
 // 32 decimal digits over the code units of s.
 QString hash(QStringView s);

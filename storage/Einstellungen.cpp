@@ -6,6 +6,9 @@
 namespace Einstellungen {
 namespace {
 const QString zufall = QStringLiteral("Zufall");
+// What is kept of a line: far more than any value the file holds, so that a line cut
+// short never reads as one of them.
+constexpr qsizetype zeilenGrenze = 256;
 
 QString radio(const QString& ziffer) {
     return QStringLiteral("Radio") + ziffer;
@@ -75,9 +78,7 @@ QStringList zeilen(TEinstellungsZiel& ziel) {
 }
 
 void lesen(const QString& doku, TEinstellungsZiel& ziel) {
-    // Only the first seven lines count, so an oversized file still gives them; its head
-    // holds them many times over.
-    const auto sl = anfangsZeilen(doku, TOrdnerArt::eigen);
+    const auto sl = ersteZeilen(doku, TOrdnerArt::eigen, 7, zeilenGrenze);
     if (!sl || sl->isEmpty()) return;
     QStringList klar;
     for (const QString& z : *sl) klar << Crypt(z);

@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 constexpr char bom[] = "\xEF\xBB\xBF";
@@ -21,6 +22,7 @@ public:
     ~TFd() {
         if (FFd >= 0) ::close(FFd);
     }
+    TFd(TFd&& o) noexcept : FFd(std::exchange(o.FFd, -1)) {}
     TFd(const TFd&) = delete;
     TFd& operator=(const TFd&) = delete;
     int get() const { return FFd; }
@@ -102,35 +104,42 @@ QByteArray textAlsBytes(const QStringList& zeilen) {
 }
 
 namespace {
-// Up to grenze + 1 bytes from the start of the file: one byte more than allowed shows
-// that the file goes on.
-std::optional<QByteArray> anfangLesen(const QString& pfad, TOrdnerArt art, qint64 grenze) {
+// Opens a regular file for reading; not ok otherwise.
+TFd oeffnen(const QString& pfad, TOrdnerArt art) {
     const QByteArray name = QFile::encodeName(pfad);
     // Non-blocking, so that a pipe planted under our name cannot hang the start.
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (art == TOrdnerArt::geteilt) flags |= O_NOFOLLOW;
     TFd fd(::open(name.constData(), flags));
-    if (!fd.ok()) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (fd.ok() && (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))) return TFd(-1);
+    return fd;
+}
+
+// Up to n bytes into ziel; how many there were, or -1 when reading failed.
+ssize_t lesen(int fd, char* ziel, std::size_t n) {
+    for (;;) {
+        const ssize_t r = ::read(fd, ziel, n);
+        if (r >= 0 || errno != EINTR) return r;
+    }
+}
+
+// Up to grenze + 1 bytes from the start of the file: one byte more than allowed shows
+// that the file goes on.
+std::optional<QByteArray> anfangLesen(const QString& pfad, TOrdnerArt art, qint64 grenze) {
+    TFd fd = oeffnen(pfad, art);
+    if (!fd.ok()) return std::nullopt;
     QByteArray daten(grenze + 1, Qt::Uninitialized);
     qsizetype gelesen = 0;
     while (gelesen < daten.size()) {
         const ssize_t n =
-            ::read(fd.get(), daten.data() + gelesen, std::size_t(daten.size() - gelesen));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
+            lesen(fd.get(), daten.data() + gelesen, std::size_t(daten.size() - gelesen));
+        if (n < 0) return std::nullopt;
         if (n == 0) break;
         gelesen += n;
     }
     daten.truncate(gelesen);
     return daten;
-}
-
-bool istZeilenende(char c) {
-    return c == '\r' || c == '\n';
 }
 } // namespace
 
@@ -141,20 +150,38 @@ std::optional<QByteArray> dateiLesen(const QString& pfad, TOrdnerArt art) {
     return daten;
 }
 
-std::optional<QStringList> anfangsZeilen(const QString& pfad, TOrdnerArt art) {
-    auto daten = anfangLesen(pfad, art, textGrenze);
-    if (!daten) return std::nullopt;
-    if (daten->size() > textGrenze) {
-        // The line the limit cuts through is incomplete, unless a line end follows at once.
-        const bool ganz = istZeilenende(daten->at(textGrenze));
-        daten->truncate(textGrenze);
-        if (!ganz) {
-            qsizetype i = daten->size();
-            while (i > 0 && !istZeilenende(daten->at(i - 1))) --i;
-            daten->truncate(i);
+std::optional<QStringList> ersteZeilen(const QString& pfad, TOrdnerArt art, qsizetype anzahl,
+                                       qsizetype laenge) {
+    TFd fd = oeffnen(pfad, art);
+    if (!fd.ok()) return std::nullopt;
+    // What is kept of each line, each ended by LF whatever ended it in the file.
+    QByteArray behalten;
+    qsizetype zeilen = 0, inZeile = 0;
+    bool nachCr = false; // a LF right after a CR ends no second line
+    char stueck[16 * 1024];
+    // A file that ends no line for a very long way (a sparse file, a device image) would keep
+    // the start waiting for minutes; past this much it counts as ended.
+    constexpr qsizetype leseGrenze = qsizetype(64) << 20;
+    for (qsizetype gelesen = 0; zeilen < anzahl && gelesen < leseGrenze;) {
+        const ssize_t n = lesen(fd.get(), stueck, sizeof stueck);
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        gelesen += n;
+        for (ssize_t i = 0; i < n && zeilen < anzahl; ++i) {
+            const char c = stueck[i];
+            const bool zweiteHaelfte = nachCr && c == '\n';
+            nachCr = c == '\r';
+            if (zweiteHaelfte) continue;
+            if (c == '\r' || c == '\n') {
+                behalten += '\n';
+                ++zeilen;
+                inZeile = 0;
+            } else if (inZeile++ < laenge) {
+                behalten += c;
+            }
         }
     }
-    return zeilenTeilen(textAusBytes(*daten));
+    return zeilenTeilen(textAusBytes(behalten));
 }
 
 std::optional<QStringList> zeilenLesen(const QString& pfad, TOrdnerArt art) {

@@ -32,10 +32,12 @@ QByteArray textAlsBytes(const QStringList& zeilen);
 // Empty when the file is missing, not a regular file, too large or unreadable.
 std::optional<QByteArray> dateiLesen(const QString& pfad, TOrdnerArt art);
 std::optional<QStringList> zeilenLesen(const QString& pfad, TOrdnerArt art);
-// The whole lines within the first textGrenze bytes of a file of any size; a line the
-// limit cuts through does not count. Empty when the file is missing, not a regular file
-// or unreadable.
-std::optional<QStringList> anfangsZeilen(const QString& pfad, TOrdnerArt art);
+// The first anzahl lines of a file of any size, each cut to its first laenge bytes. The
+// file is read piece by piece and only as far as those lines go, so neither a long line
+// nor a long file is held in memory; what lies beyond the first 64 MiB counts as the file's
+// end. Empty when the file is missing, not a regular file or unreadable.
+std::optional<QStringList> ersteZeilen(const QString& pfad, TOrdnerArt art, qsizetype anzahl,
+                                       qsizetype laenge);
 
 // Writes a temporary file beside the old one and renames it over it. False when anything
 // failed; the old file is then untouched and no temporary file is left.

@@ -179,6 +179,8 @@ void TForm1::FormCreate() {
     Edit1->setText(QStringLiteral("99999"));
 
     lesen();
+    // Looks as after a change of an option, also when the settings changed none.
+    drei();
     Radio8Change(Radio8);
     makelevel();
     Image3->setGeometry(Image1->geometry());

@@ -124,8 +124,8 @@ TEST_F(Paket, InstallsStartsAndGoesAgainCleanly) {
     const QStringList debs = QDir(ordner.path()).entryList({QStringLiteral("zelvor_*.deb")});
     ASSERT_EQ(debs.size(), 1);
     const QString deb = ordner.filePath(debs[0]);
-    const TErgebnis felder =
-        ausfuehren(QStringLiteral("dpkg-deb"), {"-f", deb, "Depends", "Recommends", "Section", "Maintainer"});
+    const TErgebnis felder = ausfuehren(
+        QStringLiteral("dpkg-deb"), {"-f", deb, "Depends", "Recommends", "Section", "Maintainer"});
     EXPECT_NE(felder.aus.find("libqt6widgets6"), std::string::npos) << felder.aus;
     EXPECT_NE(felder.aus.find("fonts-liberation"), std::string::npos) << felder.aus;
     EXPECT_NE(felder.aus.find("Section: games"), std::string::npos) << felder.aus;

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {

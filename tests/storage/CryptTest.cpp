@@ -23,9 +23,24 @@ TEST(Crypt, istSeinEigenesGegenstueckUndLaesstSteuerzeichen) {
     EXPECT_EQ(Crypt(v), alle);
 }
 
+// Of a 32-bit key only the low 16 bits flip a code unit; the files' key is 19.
 TEST(Crypt, nimmtNurDieUnteren16BitsDesSchluessels) {
-    EXPECT_EQ(Crypt(u"A")[0].unicode(), u'A' ^ (cs & 0xFFFF));
+    struct Fall {
+        std::int32_t schluessel;
+        char16_t ein, aus;
+    };
+    const Fall faelle[] = {
+        {19, u'A', u'R'},         {19, u' ', u'3'},         {19, 0x7F, 0x6C},
+        {19, 0xFFFF, 0xFFEC},     {0x00010013, u'A', u'R'}, {0x7FFF0013, u'A', u'R'},
+        {-1, u'A', 0xFFBE},       {0x12340000, u'A', u'A'}, {0x00008000, u'A', 0x8041},
+        {-65536, 0xFFFF, 0xFFFF},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Crypt(QString(QChar(f.ein)), f.schluessel), QString(QChar(f.aus)))
+            << std::hex << f.schluessel << " " << int(f.ein);
+    EXPECT_EQ(Crypt(u"04711"), QStringLiteral("#'$\"\""));
     EXPECT_EQ(Crypt(u"\r\n\t"), QStringLiteral("\r\n\t"));
+    EXPECT_EQ(Crypt(u"\r\n\t", -1), QStringLiteral("\r\n\t"));
 }
 
 TEST(hash, hat32ZiffernUndHaengtAnJedemZeichen) {

@@ -5,8 +5,8 @@
 #include "storage/Einstellungen.h"
 #include "storage/Textdatei.h"
 
-#include "support/QtDruck.h"
 #include "VollePlatte.h"
+#include "support/QtDruck.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -211,29 +211,40 @@ TEST_F(Einstellungsdatei, zeilenNachDerSiebtenZaehlenNicht) {
     EXPECT_EQ(panel.auswahl(), "734+8");
 }
 
-// Whatever follows the seven lines, however much: they still count.
+// However long a line, it is one line: a very long third line, or whatever follows the
+// seven lines however much, leaves all seven applied.
 TEST_F(Einstellungsdatei, eineUebergrosseDateiGibtIhreSiebenZeilen) {
-    QStringList z;
-    for (const QString& s : Fixturen::gueltigeEinstellungen()) z << Crypt(s);
-    z << QString(int(textGrenze), u'x') << Crypt(u"6");
-    ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
-    ASSERT_GT(QFileInfo(doku).size(), textGrenze);
-    Einstellungen::lesen(doku, panel);
-    EXPECT_EQ(panel.auswahl(), "734+8");
-    EXPECT_EQ(panel.edit1, "04711");
-    EXPECT_FALSE(panel.tonAn);
-    EXPECT_EQ(panel.emerkWert, "12345");
+    QStringList gueltig;
+    for (const QString& s : Fixturen::gueltigeEinstellungen()) gueltig << Crypt(s);
+    QStringList dritteLang = gueltig;
+    dritteLang[2] = Crypt(QStringLiteral("04711") + QString(1 << 20, u'8'));
+    const QStringList dahinter = gueltig + QStringList{QString(int(textGrenze), u'x'), Crypt(u"6")};
+    for (const QStringList& z : {dritteLang, dahinter}) {
+        ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
+        ASSERT_GT(QFileInfo(doku).size(), textGrenze);
+        TPanelAttrappe p;
+        Einstellungen::lesen(doku, p);
+        EXPECT_EQ(p.auswahl(), "734+8");
+        EXPECT_EQ(p.edit1, "04711");
+        EXPECT_FALSE(p.tonAn);
+        EXPECT_EQ(p.emerkWert, "12345");
+    }
 }
 
-// A line the reading limit cuts through is not applied, nor anything after it, as in a
-// short file.
-TEST_F(Einstellungsdatei, eineZeileUeberDieGrenzeEndetDasLesen) {
-    const QStringList z{Crypt(u"7"), Crypt(u"3"), QString(int(textGrenze), u'5'), Crypt(u"0")};
+// Seven lines of a megabyte each: every one is read and applied. A value with more behind
+// it is no longer that value, so the long lines take the fallbacks, and the numbers their
+// first five characters.
+TEST_F(Einstellungsdatei, siebenSehrLangeZeilenGeltenAlle) {
+    QStringList z;
+    for (const char* s : {"7x", "3x", "047118", "0x", "4x", "123458", "1x"}) {
+        const QString wert = QString::fromLatin1(s);
+        z << Crypt(wert.chopped(1) + QString(1 << 20, wert.back()));
+    }
     ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
+    ASSERT_GT(QFileInfo(doku).size(), 7 << 20);
     Einstellungen::lesen(doku, panel);
-    EXPECT_EQ(panel.protokoll, (QStringList{"Radio7=1", "Radio3=1"}));
-    EXPECT_EQ(panel.edit1, "99999");
-    EXPECT_TRUE(panel.tonAn);
+    EXPECT_EQ(panel.protokoll, (QStringList{"Radio6=1", "Radio1=1", "Edit1=04711", "ton=1",
+                                            "Radio5=1", "emerk=12345", "Radio8=0"}));
 }
 
 TEST_F(Einstellungsdatei, einFehlgeschlagenesSchreibenMeldetSichUndLaesstDieAlteDatei) {

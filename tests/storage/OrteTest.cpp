@@ -2,6 +2,7 @@
 #include "platform/Benutzer.h"
 #include "storage/Version.h"
 
+#include "support/AlsNutzer.h"
 #include "support/QtDruck.h"
 #include <QDir>
 #include <QFile>
@@ -25,12 +26,25 @@ TEST(Orte, oeffentlicherOrdnerOderEigenerErsatz) {
     EXPECT_TRUE(QFileInfo(ersatz).isDir());
 }
 
+// A shared folder the player may not write to sends the list to the player's own folder.
+// Root may write anywhere: the check runs as a plain player.
 TEST(Orte, schreibgeschuetzterOeffentlicherOrdner) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString oeffentlich = dir.filePath("games");
+    const QString eigen = dir.filePath("eigen");
+    const QString ersatz = eigen + QStringLiteral("/share/zelvor");
     ASSERT_TRUE(QDir(dir.path()).mkdir("games"));
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("games")).constData(), 0555), 0);
-    EXPECT_EQ(oeffOrdner(dir.filePath("games"), dir.filePath("ersatz")), dir.filePath("ersatz"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("eigen"));
+    ASSERT_EQ(::chmod(QFile::encodeName(oeffentlich).constData(), 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(eigen).constData(), 0777), 0);
+    const auto ersetzt = ohneRootRechte([&] {
+        return oeffOrdner(oeffentlich, ersatz) == ersatz &&
+               oeffPfad(oeffentlich, ersatz) == ersatz + QStringLiteral("/zelvor_.blt");
+    });
+    ASSERT_TRUE(ersetzt.has_value());
+    EXPECT_TRUE(*ersetzt);
+    EXPECT_TRUE(QFileInfo(ersatz).isDir());
 }
 
 TEST(Orte, dateinamen) {

@@ -1,7 +1,8 @@
 #include "storage/Textdatei.h"
 
-#include "support/QtDruck.h"
 #include "VollePlatte.h"
+#include "support/AlsNutzer.h"
+#include "support/QtDruck.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,11 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <grp.h>
-#include <optional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -80,37 +77,69 @@ TEST_F(Dateien, grosseDateiGiltAlsUnlesbar) {
     EXPECT_FALSE(dateiLesen(pfad("gross"), TOrdnerArt::eigen));
 }
 
-TEST_F(Dateien, derAnfangEinerGrossenDateiGibtSeineGanzenZeilen) {
+TEST_F(Dateien, dieErstenZeilenWieLangSieAuchSind) {
     struct Fall {
         const char* name;
         QByteArray inhalt;
+        qsizetype anzahl, laenge;
         QStringList zeilen;
     };
-    const qsizetype g = textGrenze;
-    const QByteArray kurz = "eins\r\nzwei\r\n";
+    const QByteArray mb(1 << 20, 'm');
     const Fall faelle[] = {
-        {"klein", kurz, {"eins", "zwei"}},
-        // The limit cuts "drei" and the rest: that line does not count.
-        {"mitten",
-         kurz + QByteArray(g - kurz.size() - 4, 'x') + "\r\ndrei" + QByteArray(g, 'y'),
-         {"eins", "zwei", QString(g - kurz.size() - 4, u'x')}},
-        // A line ending exactly at the limit is whole, whatever end follows.
-        {"bisZurGrenze",
-         kurz + QByteArray(g - kurz.size(), 'x') + "\n" + QByteArray(g, 'y'),
-         {"eins", "zwei", QString(g - kurz.size(), u'x')}},
-        {"endeAufDerGrenze",
-         kurz + QByteArray(g - kurz.size() - 1, 'x') + "\r\n" + "rest",
-         {"eins", "zwei", QString(g - kurz.size() - 1, u'x')}},
-        {"eineEinzigeZeile", QByteArray(3 * g, 'z'), {}},
+        {"klein", "eins\r\nzwei\r\n", 7, 4, {"eins", "zwei"}},
+        {"jedesZeilenende", "a\rb\nc\r\n\r\n\n\rd", 7, 4, {"a", "b", "c", "", "", "", "d"}},
+        {"nurDieErsten", "1\n2\n3\n4\n5\n6\n7\n8\n9\n", 7, 4, {"1", "2", "3", "4", "5", "6", "7"}},
+        {"ohneLetztesEnde", "eins\r\nzwei", 7, 4, {"eins", "zwei"}},
+        {"leer", "", 7, 4, {}},
+        // Each line whole in the count, cut in what is kept.
+        {"langeZeilen", "ab" + mb + "\r\ncd" + mb + "\ref" + mb, 2, 3, {"abm", "cdm"}},
+        {"eineEinzigeLangeZeile", mb + mb + mb, 7, 5, {"mmmmm"}},
+        {"genauDieGrenze", "abc\r\nabcd", 7, 3, {"abc", "abc"}},
+        {"utf8", "\xEF\xBB\xBF\xC3\xBC\xC2\xB7\r\n\xC5\x81\r\n", 7, 8, {"\u00fc\u00b7", "\u0141"}},
+        {"windows1252", "\xFC\xB7\r\n", 7, 8, {"\u00fc\u00b7"}},
     };
     for (const Fall& f : faelle) {
         ablegen(pfad(f.name), f.inhalt);
         for (TOrdnerArt art : {TOrdnerArt::eigen, TOrdnerArt::geteilt})
-            EXPECT_EQ(anfangsZeilen(pfad(f.name), art), f.zeilen) << f.name;
+            EXPECT_EQ(ersteZeilen(pfad(f.name), art, f.anzahl, f.laenge), f.zeilen) << f.name;
     }
-    EXPECT_FALSE(anfangsZeilen(pfad("nichts"), TOrdnerArt::eigen));
+    EXPECT_FALSE(ersteZeilen(pfad("nichts"), TOrdnerArt::eigen, 7, 4));
     ASSERT_TRUE(QDir(dir.path()).mkdir("ordner"));
-    EXPECT_FALSE(anfangsZeilen(pfad("ordner"), TOrdnerArt::eigen));
+    EXPECT_FALSE(ersteZeilen(pfad("ordner"), TOrdnerArt::eigen, 7, 4));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("rohr")).constData(), 0600), 0);
+    EXPECT_FALSE(ersteZeilen(pfad("rohr"), TOrdnerArt::eigen, 7, 4));
+}
+
+// A CR LF split between two pieces of the reading still ends one line, wherever it falls.
+TEST_F(Dateien, einZeilenendeUeberDieStueckgrenzeZaehltEinmal) {
+    for (int vor = 1; vor <= 70 * 1024; vor += vor < 64 ? 1 : 509) {
+        ablegen(pfad("z"), QByteArray(vor, 'x') + "\r\n" + "y\r\n");
+        const auto z = ersteZeilen(pfad("z"), TOrdnerArt::eigen, 7, 1);
+        ASSERT_EQ(z, (QStringList{"x", "y"})) << vor;
+    }
+}
+
+// The lines wanted come first; the rest of the file, however large, is never read.
+TEST_F(Dateien, nachDenErstenZeilenWirdNichtWeitergelesen) {
+    const QString p = pfad("riesig");
+    ablegen(p, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
+    // A terabyte of holes: reading it through would take many minutes.
+    ASSERT_EQ(::truncate(QFile::encodeName(p).constData(), off_t(1) << 40), 0);
+    EXPECT_EQ(ersteZeilen(p, TOrdnerArt::eigen, 7, 4),
+              (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+}
+
+TEST_F(Dateien, eineZeileOhneEndeEndetNachVierundsechzigMebibyte) {
+    const QString p = pfad("ohneEnde");
+    ablegen(p, "1\r\n2\r\n");
+    // After two lines a terabyte with no line end: the reader stops at 64 MiB and takes
+    // the cut third line as the last.
+    ASSERT_EQ(::truncate(QFile::encodeName(p).constData(), off_t(1) << 40), 0);
+    const auto z = ersteZeilen(p, TOrdnerArt::eigen, 7, 4);
+    ASSERT_TRUE(z);
+    ASSERT_EQ(z->size(), 3);
+    EXPECT_EQ(z->mid(0, 2), (QStringList{"1", "2"}));
+    EXPECT_EQ(z->at(2), QString(4, QChar(0)));
 }
 
 TEST_F(Dateien, nurGewoehnlicheDateien) {
@@ -214,29 +243,12 @@ TEST_F(Dateien, einLeserSiehtDieAlteOderDieNeueDateiGanz) {
     EXPECT_EQ(zeilenLesen(p, TOrdnerArt::geteilt), neu);
 }
 
-namespace {
-// Runs was as the user uid in a child process; its answer, or nothing when the child
-// could not become that user.
-std::optional<bool> alsNutzer(uid_t uid, const std::function<bool()>& was) {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(2);
-        ::_exit(was() ? 0 : 1);
-    }
-    int status = 0;
-    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) ||
-        WEXITSTATUS(status) == 2)
-        return std::nullopt;
-    return WEXITSTATUS(status) == 0;
-}
-} // namespace
-
 // In the shared folder (writable by all, no sticky bit) a player replaces the list another
 // player wrote, and that player's list was readable to begin with. With the sticky bit
 // only the owner may replace it: the write fails and the old list stays whole.
 TEST_F(Dateien, einSpielerErsetztDieListeEinesAnderen) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
-    const uid_t anderer = 65534; // nobody
+    const uid_t anderer = nobody;
     const QString p = pfad("liste");
     for (mode_t ordner : {mode_t(0777), mode_t(01777)}) {
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), ordner), 0);
@@ -258,12 +270,17 @@ TEST_F(Dateien, einSpielerErsetztDieListeEinesAnderen) {
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
 
+// Root may write anywhere: the check runs as a plain player.
 TEST_F(Dateien, schreibgeschuetzterOrdner) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("zu"));
     ablegen(pfad("zu/liste"), "alt\r\n");
     ASSERT_EQ(::chmod(QFile::encodeName(pfad("zu")).constData(), 0555), 0);
-    EXPECT_FALSE(zeilenSchreiben(pfad("zu/liste"), {"neu"}, TOrdnerArt::geteilt));
+    const auto geschrieben = ohneRootRechte(
+        [&] { return zeilenSchreiben(pfad("zu/liste"), {"neu"}, TOrdnerArt::geteilt); });
+    ASSERT_TRUE(geschrieben.has_value());
+    EXPECT_FALSE(*geschrieben);
     EXPECT_EQ(inhalt(pfad("zu/liste")), "alt\r\n");
+    EXPECT_EQ(uebrige(pfad("zu")), QStringList{"liste"});
     ::chmod(QFile::encodeName(pfad("zu")).constData(), 0755);
 }

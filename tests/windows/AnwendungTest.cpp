@@ -1,5 +1,7 @@
 // The application object: which windows it makes, in which order, and how they know each
 // other.
+#include "Zeiger.h"
+#include "platform/GrafikControl.h"
 #include "support/Programm.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -33,8 +35,8 @@ TEST_P(Arbeitsbereich, kleinerAls1024x580WirdAbgewiesen) {
 
 INSTANTIATE_TEST_SUITE_P(Groessen, Arbeitsbereich,
                          ::testing::Values(TBereich{1024, 580, true}, TBereich{1023, 580, false},
-                                           TBereich{1024, 579, false},
-                                           TBereich{1920, 1040, true}, TBereich{1000, 700, false}));
+                                           TBereich{1024, 579, false}, TBereich{1920, 1040, true},
+                                           TBereich{1000, 700, false}));
 
 TEST(Anwendung, jedesFensterKenntDieAnderen) {
     TTestProgramm t;
@@ -53,6 +55,27 @@ TEST(Anwendung, jedesFensterKenntDieAnderen) {
 TEST(Anwendung, dieMeldungKommtZuerstMitDenZeigern) {
     TTestProgramm t(QRect(0, 0, 800, 600));
     for (int nr : {100, 99, 98, 97}) EXPECT_TRUE(t.umg().cursors.hat(nr)) << nr;
+}
+
+// Every window and every control with a cursor number of its own shows that cursor of the
+// table, though the controls were made from their descriptions before it was filled.
+TEST(Anwendung, jedesFensterZeigtDieZeigerDerTabelle) {
+    TTestProgramm t;
+    ASSERT_TRUE(t.erzeugt);
+    TAnwendung& a = *t.anwendung;
+    int gesehen = 0;
+    for (TForm* f : std::initializer_list<TForm*>{a.Form1(), a.Form2(), a.Form3(), a.Form4()}) {
+        EXPECT_TRUE(gleicherZeiger(f->cursor(), t.umg().cursors.cursor(99)))
+            << f->objectName().toStdString();
+        for (TGraphicControl* g : f->findChildren<TGraphicControl*>()) {
+            if (g->Cursor() == 0) continue;
+            ++gesehen;
+            EXPECT_TRUE(gleicherZeiger(g->cursor(), t.umg().cursors.cursor(g->Cursor())))
+                << g->objectName().toStdString() << " " << g->Cursor() << ": "
+                << zeigerText(g->cursor());
+        }
+    }
+    EXPECT_GT(gesehen, 0);
 }
 
 TEST(Anwendung, dieFensterGreifenNurAufDieEigenenOrdnerZu) {

@@ -1,6 +1,7 @@
 // Dealing through the main window: order of draws, pieces, places.
 #include "SpielFixture.h"
 #include "platform/Label.h"
+#include "support/Modell.h"
 #include "support/ZiehungsModell.h"
 #include "windows/Unit3.h"
 
@@ -29,12 +30,14 @@ TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
         ASSERT_EQ(form1->ix, ix);
         ASSERT_EQ(umg.zufall.RandSeed, std::uint32_t(modell.seed)); // nothing else draws
         EXPECT_EQ(form1->weg, 3);
-        const TSatz& st = satz(merk);
+        const auto formen = modell::satz(merk);
         for (int k = 0; k < 3; ++k) {
             teile* p = stein(k);
+            const modell::TForm fm = modell::form(QLatin1String(formen[std::size_t(k)]));
             EXPECT_TRUE(p->Visible());
-            EXPECT_EQ(p->rt, st[std::size_t(k)].form);
-            EXPECT_EQ(TColor(p->Tag), TForm1::f1[std::size_t(ix[std::size_t(k)])]);
+            EXPECT_STREQ(forminfo(p->rt).name, fm.name);
+            EXPECT_EQ(p->size(), QSize(fm.w * 48, fm.s * 48));
+            EXPECT_EQ(std::uint32_t(p->Tag), modell::farben[std::size_t(ix[std::size_t(k)])]);
             EXPECT_EQ(p->Cursor(), 100);
             EXPECT_TRUE(p->pst);
             EXPECT_TRUE(zeigtSeinBild(p));
@@ -44,27 +47,44 @@ TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
     }
 }
 
+// Where each set lays its pieces, as rectangles inside the dispenser on the 8 x 8 board;
+// on the larger boards the dispenser is taller and slot 2 keeps its distance to its bottom.
 TEST_F(Spiel, stelleLegtDieSteineInDenGeber) {
-    for (int z : {8, 9, 10}) {
-        form1->makefeld(z);
-        const QPoint g = form1->geber->pos();
-        EXPECT_EQ(form1->geber->size(), QSize(312, z * 48));
-        for (int n = 1; n <= anzahlSaetze; ++n) {
+    struct TEcken {
+        int l, t, r, b;
+    };
+    const std::array<TEcken, 3> saetze[] = {
+        {{{24, 48, 72, 240}, {144, 48, 288, 144}, {60, 288, 252, 336}}},
+        {{{24, 144, 120, 192}, {96, 48, 288, 96}, {60, 240, 252, 336}}},
+        {{{24, 192, 120, 288}, {144, 48, 288, 144}, {180, 288, 228, 336}}},
+        {{{24, 168, 120, 264}, {96, 48, 288, 144}, {156, 240, 252, 336}}},
+        {{{24, 168, 72, 312}, {96, 48, 288, 144}, {132, 288, 276, 336}}},
+        {{{120, 168, 264, 264}, {129, 48, 225, 144}, {48, 288, 192, 336}}},
+        {{{144, 168, 240, 216}, {72, 24, 264, 120}, {48, 264, 240, 360}}},
+        {{{72, 48, 264, 96}, {96, 158, 240, 254}, {72, 288, 264, 336}}},
+        {{{144, 24, 240, 168}, {48, 216, 144, 360}, {192, 288, 288, 336}}},
+        {{{144, 24, 288, 120}, {48, 168, 144, 312}, {192, 288, 240, 336}}},
+        {{{96, 48, 240, 144}, {144, 206, 192, 254}, {72, 288, 264, 336}}},
+    };
+    // The dispenser 25 pixels right of the centred board, level with its top.
+    const struct {
+        int seite;
+        QPoint geber;
+    } bretter[] = {{8, {487, 118}}, {9, {511, 94}}, {10, {535, 70}}};
+    for (const auto& b : bretter) {
+        form1->makefeld(b.seite);
+        EXPECT_EQ(form1->geber->geometry(), QRect(b.geber, QSize(312, b.seite * 48)));
+        for (int n = 1; n <= 11; ++n) {
             form1->ExecuteMethod(nullptr, QStringLiteral("part%1").arg(n, 3, 10, QLatin1Char('0')));
             for (int k = 0; k < 3; ++k) {
-                const TSlot& sl = satz(n)[std::size_t(k)];
-                const QRect erwartet =
-                    slotRechteck(k, sl.lt, sl.tp, stein(k)->width(), stein(k)->height(), z * 48)
-                        .translated(g);
-                EXPECT_EQ(stein(k)->geometry(), erwartet) << z << " part" << n << " " << k;
-                EXPECT_EQ(stein(k)->lt, sl.lt);
-                EXPECT_EQ(stein(k)->tp, sl.tp);
+                const TEcken e = saetze[n - 1][std::size_t(k)];
+                const int tiefer = k == 2 ? (b.seite - 8) * 48 : 0;
+                EXPECT_EQ(stein(k)->geometry(),
+                          QRect(b.geber + QPoint(e.l, e.t + tiefer), QSize(e.r - e.l, e.b - e.t)))
+                    << b.seite << " part" << n << " " << k;
             }
         }
     }
-    // The 10 x 10 dispenser at (535, 70): part001's long piece lies at (60, 384) inside it.
-    form1->ExecuteMethod(nullptr, QStringLiteral("part001"));
-    EXPECT_EQ(stein(2)->geometry(), QRect(535 + 60, 70 + 384, 192, 48));
 }
 
 TEST_F(Spiel, unbekannterNameTutNichts) {

@@ -2,6 +2,7 @@
 // digits only, random mode keeps the number aside, and the panel stays locked from a
 // game's first level to its end.
 #include "PartieFixture.h"
+#include "Zeiger.h"
 #include "platform/FestesSystem.h"
 
 #include <QClipboard>
@@ -120,6 +121,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TEtikettFall{"bunt", 6, Qt::LeftButton, 6, true, 8},
                       TEtikettFall{"einfarbigSchonGewaehlt", 5, Qt::RightButton, 5, false, 8}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The first start, with no settings file, looks as after any change of an option: the
+// chosen options under the arrow, those that can still be chosen under the hand.
+TEST_F(Optionen, beimErstenStartZeigenNurDieWaehlbarenDieHand) {
+    ASSERT_FALSE(QFileInfo::exists(f1->doku));
+    einfahren();
+    offen(false);
+    const std::pair<QWidget*, int> unterDemZeiger[] = {
+        {f1->LabelR1, 99}, {f1->Radio1, 99},  {f1->LabelR2, 100},
+        {f1->Radio3, 100}, {f1->LabelR4, 99}, {f1->LabelR5, 100},
+        {f1->LabelR6, 99}, {f1->Radio7, 100}, {f1->LabelR8, 100}};
+    for (const auto& [w, nr] : unterDemZeiger) {
+        const QCursor ist = zeigerBei(f1, w->mapTo(f1, w->rect().center()));
+        EXPECT_TRUE(gleicherZeiger(ist, t.umg().cursors.cursor(nr)))
+            << w->objectName().toStdString() << ": " << zeigerText(ist);
+    }
+}
 
 TEST_F(Optionen, dasEtikettDerLevelzahlSchaltetHinUndHer) {
     einfahren();

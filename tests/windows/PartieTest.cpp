@@ -4,6 +4,10 @@
 #include "storage/Bestzeiten.h"
 #include "windows/Unit4.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+#include <map>
+
 namespace {
 
 // Game 12345 seeds level 1 with 12348; every deal of the level follows from that seed.
@@ -276,6 +280,48 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
     EXPECT_EQ(f4->Label1->FontColor(), TColor(Bestzeiten::neuerEintrag));
 }
 
+// Every level after a won one begins with a whole set: two drops leave one piece waiting
+// and deal nothing new; the third deals the next set, as the model deals it.
+TEST_F(Partie, nachEinemGewonnenenLevelHaeltDerErsteSatzDreiZuege) {
+    starten();
+    TSpieler sp(hand, dialoge, true);
+    int wartendBeimSieg = 0;
+    dialoge.beimLevelende = [&] {
+        for (int k = 0; k < 3; ++k) wartendBeimSieg += stein(k)->Visible() ? 1 : 0;
+    };
+    int geprueft = 0;
+    int level = 1;
+    while (f1->lauf && !f1->endeda) {
+        ASSERT_TRUE(sp.zug());
+        if (!f1->lauf || f1->level == level) continue;
+        level = f1->level;
+        const int merk = f1->merk;
+        const std::uint32_t seed = t.umg().zufall.RandSeed;
+        std::array<int, 3> ix = f1->ix;
+        for (int zug = 1; zug <= 2; ++zug) {
+            ASSERT_TRUE(sp.zug());
+            ASSERT_EQ(f1->level, level);
+            int wartend = 0;
+            for (int k = 0; k < 3; ++k) wartend += stein(k)->Visible() ? 1 : 0;
+            EXPECT_EQ(wartend, 3 - zug) << "level " << level << ", drop " << zug;
+            EXPECT_EQ(f1->merk, merk) << "level " << level << ", drop " << zug;
+            EXPECT_EQ(t.umg().zufall.RandSeed, seed) << "level " << level << ", drop " << zug;
+        }
+        ASSERT_TRUE(sp.zug());
+        modell::TZufall z{seed};
+        int m = merk;
+        const modell::TGabe g = modell::geben(z, m, ix);
+        EXPECT_EQ(f1->merk, g.satz) << "level " << level;
+        EXPECT_EQ(f1->ix, g.farbe) << "level " << level;
+        for (int k = 0; k < 3; ++k) EXPECT_TRUE(stein(k)->Visible()) << "level " << level;
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 4);
+    // Some level was won with pieces of its set still waiting, which a set carried over
+    // would have shortened.
+    EXPECT_GT(wartendBeimSieg, 0);
+}
+
 struct TKomplett {
     const char* name;
     TWahl wahl;
@@ -300,8 +346,30 @@ TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
     const int levelmax = k.wahl.zehn ? 10 : 5;
     TSpieler sp(hand, dialoge, true);
     bool gesehen = false;
+    int gewonnen = 0;
+    // Every dialog before the last has the plain look of a won level.
+    const auto geschafft = [&] {
+        ++gewonnen;
+        EXPECT_EQ(f3->Label1->Caption(), QStringLiteral("Level %1 geschafft").arg(f1->level - 1));
+        EXPECT_EQ(f3->Label2->Caption(), QStringLiteral("     Zelvor "));
+        for (TGraphicControl* c :
+             std::initializer_list<TGraphicControl*>{f3->hig, f3->Label1, f3->Label2})
+            EXPECT_EQ(c->Cursor(), 99) << c->objectName().toStdString();
+        EXPECT_EQ(f3->Label1->FontColor(), clWhite);
+        const QImage bild = f3->grab().toImage();
+        EXPECT_EQ(bild.pixel(5, 20), qRgb(0x40, 0x00, 0x80)) << gewonnen;
+        const QImage kachel = ressourcen::bitmap(QStringLiteral("hig"));
+        EXPECT_EQ(bild.pixel(10, 130), kachel.pixel(10, 130 % kachel.height())) << gewonnen;
+        EXPECT_FALSE(f1->komplett);
+    };
+    // Every level shows its own target while it runs, the last one too.
+    std::map<int, QString> ziele;
+    dialoge.jederEintrag = [&](const TZeitEintrag& e) {
+        if (e == ton("down") && f1->lauf && f1->Label7->Visible())
+            ziele.emplace(f1->level, f1->Label7->Caption());
+    };
     dialoge.beimLevelende = [&] {
-        if (f1->level <= levelmax) return;
+        if (f1->level <= levelmax) return geschafft();
         gesehen = true;
         EXPECT_EQ(f3->Label1->Caption(), QStringLiteral("Spiel komplett"));
         EXPECT_EQ(f3->Label2->Caption(), QLatin1String(k.titel));
@@ -330,7 +398,12 @@ TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
     EXPECT_FALSE(sp.abweichung);
     EXPECT_GT(zuege, 100);
     EXPECT_TRUE(gesehen);
+    EXPECT_EQ(gewonnen, levelmax - 1);
     EXPECT_EQ(dialoge.levelenden, levelmax);
+    for (int l = 1; l <= levelmax; ++l)
+        EXPECT_EQ(ziele[l], QStringLiteral("Mindestziel: %1")
+                                .arg(modell::ziel(l, k.wahl.seite, k.wahl.leichter, levelmax)))
+            << "level " << l;
     EXPECT_TRUE(folgen({schlaf(150), ton("ende"), runde("holen")}));
     const QStringList kl = klaenge();
     EXPECT_EQ(kl.mid(kl.indexOf(QStringLiteral("ende"))),
@@ -375,6 +448,44 @@ INSTANTIATE_TEST_SUITE_P(
                   0x00008000,
                   "higb"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Esc in the "Spiel komplett" dialog ends the program at once: the game is over, nothing
+// is left to ask about.
+TEST_F(Partie, escImDialogSpielKomplettBeendetOhneFrage) {
+    starten();
+    TSpieler sp(hand, dialoge, true);
+    dialoge.antwort = [] { return false; };
+    dialoge.levelendeOffen = true;
+    // Every round of the slide out is one tick of the animation timer.
+    dialoge.jederEintrag = [&](const TZeitEintrag& e) {
+        if (e == runde("raus") && f1->Timer1->laeuft()) f1->Timer1->OnTimer();
+    };
+    bool gedrueckt = false;
+    dialoge.beimLevelende = [&] {
+        if (f1->level <= f1->levelmax) {
+            hand.klicken(f3->aus);
+            return;
+        }
+        ASSERT_EQ(f3->Label1->Caption(), QStringLiteral("Spiel komplett"));
+        // The player waits until the dialog has the focus. The key goes to the window with
+        // the focus, as the desktop sends it, and on to whichever of its controls has it.
+        const bool fokus = QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == f3->windowHandle(); }, 1000);
+        EXPECT_TRUE(fokus);
+        if (!fokus) {
+            hand.klicken(f3->aus);
+            return;
+        }
+        gedrueckt = true;
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    };
+    sp.spielen();
+    EXPECT_TRUE(gedrueckt);
+    EXPECT_EQ(dialoge.fragen, 0);
+    EXPECT_FALSE(f2->isVisible());
+    EXPECT_FALSE(f1->isVisible());
+    EXPECT_TRUE(t.umg().Terminated);
+}
 
 // A new game after a complete one asks again before it is closed.
 TEST_F(Partie, nachEinemKomplettenSpielFragtDasSchliessenWieder) {

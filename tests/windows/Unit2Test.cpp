@@ -1,6 +1,7 @@
 // The message dialog: its answers, what it does to the best-times window and the start
 // highlight, and the start-up message on a screen too small.
 #include "FensterFixture.h"
+#include "Zeiger.h"
 #include "controls/FarbButton.h"
 
 namespace {
@@ -109,11 +110,46 @@ TEST_P(Blinken, nachDerFrageNurWennVorher) {
 
 INSTANTIATE_TEST_SUITE_P(Vorher, Blinken, ::testing::Bool());
 
+// Where the player points on the dialog, and the screen cursor shown there.
+struct TStelle {
+    const char* was;
+    QPoint wo;
+    int zeiger;
+};
+constexpr TStelle titel{"title strip", {150, 20}, 99};
+constexpr TStelle kreuz{"close picture", {343, 20}, 100};
+constexpr TStelle grund{"background", {20, 130}, 99};
+constexpr TStelle ja{"Ja", {104, 186}, 100};
+constexpr TStelle nein{"Nein", {258, 186}, 100};
+
+void zeigerPruefen(TTestProgramm& t, TForm2* f2, std::initializer_list<TStelle> stellen) {
+    for (const TStelle& s : stellen) {
+        const QCursor ist = zeigerBei(f2, s.wo);
+        EXPECT_TRUE(gleicherZeiger(ist, t.umg().cursors.cursor(s.zeiger)))
+            << s.was << ": " << zeigerText(ist);
+    }
+}
+
+// The question shows the program's arrow on its title strip and ground, the hand on its
+// close picture and both buttons.
+TEST_F(Fenster, dieFrageZeigtIhreEigenenZeiger) {
+    einfahren();
+    bool gefragt = false;
+    imWarten(QStringLiteral("holen"), [&] {
+        gefragt = true;
+        zeigerPruefen(t, f2, {titel, kreuz, grund, ja, nein});
+        f2->nein->Click();
+    });
+    f1->abbrechen(false);
+    EXPECT_TRUE(gefragt);
+}
+
 enum class TZu { kreuz, enter, escape };
 class Meldung : public ::testing::TestWithParam<TZu> {};
 
 // On 1000 x 700 only the message dialog exists: centred on the screen, without buttons,
-// silent, closed by its close picture, Enter or Escape, and then the start ends.
+// silent, closed by its close picture, Enter or Escape, and then the start ends. Before any
+// other window exists it already shows the program's cursors.
 TEST_P(Meldung, zuKleinerBildschirm) {
     TTestProgramm t(QRect(0, 0, 1000, 700));
     ASSERT_FALSE(t.erzeugt);
@@ -129,6 +165,7 @@ TEST_P(Meldung, zuKleinerBildschirm) {
         EXPECT_EQ(f2->Label1->Caption(),
                   QStringLiteral("Die Bildschirmaufl\u00f6sung ist\r\nleider zu klein f\u00fcr "
                                  "dieses Spiel.\r\nDas Programm wird abgebrochen."));
+        zeigerPruefen(t, f2, {titel, kreuz, grund});
         switch (GetParam()) {
         case TZu::kreuz:
             QTest::mousePress(f2->aus, Qt::LeftButton);
