@@ -4,11 +4,14 @@
 #include "platform/Ressourcen.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 QCursor cursorLaden(const QString& name, bool* gefunden) {
     if (gefunden) *gefunden = false;
-    const QImage bild(ressourcen::cursorPfad(name));
+    QImageReader leser(ressourcen::cursorPfad(name), "png");
+    leser.setAutoDetectImageFormat(false);
+    const QImage bild = leser.read();
     if (bild.isNull()) return QCursor(Qt::ArrowCursor);
     int x = 0, y = 0;
     const QStringList teile = bild.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));

@@ -1,6 +1,7 @@
 #include "platform/Ressourcen.h"
 
 #include <QFile>
+#include <QImageReader>
 
 namespace ressourcen {
 namespace {
@@ -9,10 +10,12 @@ QString pfad(const char* ordner, const QString& name, const char* endung) {
         .arg(QLatin1String(ordner), name.trimmed().toLower(), QLatin1String(endung));
 }
 
-QImage lade(const QString& p) {
-    QImage b;
-    if (QFile::exists(p)) b.load(p);
-    return b;
+// Read as the format it is stored in: guessing would load every image plugin of the
+// system first.
+QImage lade(const QString& p, const char* format) {
+    QImageReader r(p, format);
+    r.setAutoDetectImageFormat(false);
+    return r.read();
 }
 } // namespace
 
@@ -30,10 +33,10 @@ QString cursorPfad(const QString& name) {
 }
 
 QImage bitmap(const QString& name) {
-    return lade(bitmapPfad(name));
+    return lade(bitmapPfad(name), "bmp");
 }
 QImage bild(const QString& name) {
-    return lade(bildPfad(name));
+    return lade(bildPfad(name), "bmp");
 }
 
 QByteArray wave(const QString& name) {
