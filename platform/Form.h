@@ -1,8 +1,8 @@
 #pragma once
 // A window of the game: borderless, drawn entirely by itself, sharing the run's services.
 // It keeps the life of the windows the game is written against: a show handler that runs
-// before the window appears, a close that asks first and then hides, the keys released
-// anywhere in the window, and a notification after every move.
+// before the window appears, a close that asks first and then hides, every key of the
+// window seen before its focused control, and a notification after every move.
 #include <QPointer>
 #include <QWidget>
 
@@ -26,8 +26,8 @@ public:
     void setLeft(int l) { move(l, y()); }
     void setTop(int t) { move(x(), t); }
     // Asks FormCloseQuery, then runs FormClose and hides the window. False when refused.
-    // Also from inside the window's own close request (a question it asks may end in a
-    // close), which Qt alone would drop.
+    // Also from inside the question FormCloseQuery asks (its answer may be the close);
+    // while FormClose runs, a further close changes nothing.
     bool Close();
     bool Visible() const { return isVisible(); }
 
@@ -40,21 +40,28 @@ signals:
 
 protected:
     // The handlers a window fills in. Keys are the desktop's key numbers: 13 Enter,
-    // 27 Escape; other keys arrive as Qt numbers.
+    // 27 Escape; other keys arrive as Qt numbers. The key handlers run before the focused
+    // control gets the key, which it then gets all the same.
     virtual void FormShow() {}
     virtual void FormCloseQuery(bool& CanClose) { CanClose = true; }
     virtual void FormClose() {}
+    virtual void FormKeyDown(int Key) { (void)Key; }
     virtual void FormKeyUp(int Key) { (void)Key; }
     virtual void OnMove() {}
 
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     bool schliessen();
-    bool FImSchliessen = false;
+    // The close is asking FormCloseQuery, or running FormClose.
+    bool FFragt = false;
+    bool FSchliesst = false;
+    // A close request of the desktop waits to be handled outside its event.
+    bool FAngefragt = false;
     QPointer<QWidget> FUeber;
 };
 

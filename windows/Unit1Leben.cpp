@@ -37,6 +37,9 @@ void TForm1::FormCloseQuery(bool& CanClose) {
 void TForm1::FormClose() {
     if (schon) return;
     schon = true;
+    // The slide in stops where it is: "AUS" lets events run while it plays, and the window
+    // slides out from where the player saw it go.
+    Timer1->setInterval(0);
     sound(QStringLiteral("aus"), 0);
     rausTop = Top();
     Timer1->OnTimer = [this] { rausTimer(); };

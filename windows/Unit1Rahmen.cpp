@@ -52,7 +52,9 @@ void TForm1::verschiebenx(QWidget* tco) {
     tco->move(p.x() - diffw, p.y() - diffs);
 }
 
+// While the window closes, the picture changes nothing: the slide out runs to its end.
 void TForm1::ausMouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    if (schon) return;
     sinken(bildVon(Sender));
     leucht(false);
 }
@@ -64,6 +66,7 @@ void TForm1::lautMouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifie
 }
 
 void TForm1::ausMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    if (schon) return;
     Form2->hoch(aus);
     stern->hide();
     Timer1->setInterval(0);

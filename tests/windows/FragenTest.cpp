@@ -1,5 +1,6 @@
 // The questions before a running game is abandoned or ended, asked from the real buttons.
 #include "PartieFixture.h"
+#include "support/Taste.h"
 #include "windows/Unit4.h"
 
 namespace {
@@ -162,7 +163,7 @@ TEST_F(Fragen, schliessenWaehrendDesLevelsFragtBeendet) {
     TColor farbe = 0;
     dialoge.antwort = antworten(false, text, farbe);
     klang->leeren();
-    QTest::keyClick(f1, Qt::Key_Escape);
+    taste(f1, Qt::Key_Escape);
     EXPECT_EQ(dialoge.fragen, 1);
     EXPECT_EQ(text, beendet);
     EXPECT_EQ(farbe, TColor(0x006E00AF));

@@ -2,7 +2,9 @@
 // centred, and the strip's looks when the program is active or not.
 #include "FensterFixture.h"
 #include "control/Schieben.h"
+#include "platform/Edit.h"
 #include "platform/Ressourcen.h"
+#include "support/Taste.h"
 
 namespace {
 
@@ -127,20 +129,44 @@ TEST_F(Fenster, ausMachtAusDerAbbruchfrageDieEndfrage) {
         EXPECT_TRUE(f2->Label1->Caption().contains(QStringLiteral("beendet")));
         EXPECT_TRUE(f2->beiende);
         EXPECT_TRUE(f1->isVisible());
-        QTest::keyClick(f2, Qt::Key_Escape);
+        taste(f2, Qt::Key_Escape);
     });
     EXPECT_TRUE(f1->abbrechen(false));
     EXPECT_EQ(klang->gespielt(), (QStringList{QStringLiteral("tst"), QStringLiteral("tst")}));
 }
 
-TEST_F(Fenster, escSchliesstDasHauptfenster) {
+// Esc closes the main window wherever its focus is: the window sees the key before the
+// control. Other keys still reach the control.
+class EscUeberall : public Fenster, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EscUeberall, escSchliesstDasHauptfenster) {
     einfahren();
+    ASSERT_TRUE(hatFokus(f1));
     rausTakten();
-    QTest::keyClick(f1, Qt::Key_A);
+    const std::string wo = GetParam();
+    if (wo == "Label") {
+        f1->LabelR1->setFocusPolicy(Qt::StrongFocus);
+        f1->LabelR1->setFocus();
+    } else if (wo == "nichts") {
+        if (QWidget* w = f1->focusWidget()) w->clearFocus();
+    }
+    ASSERT_EQ(QGuiApplication::focusWindow(), f1->windowHandle());
+    ASSERT_EQ(f1->focusWidget(), wo == "Edit1"   ? static_cast<QWidget*>(f1->Edit1)
+                                 : wo == "Label" ? static_cast<QWidget*>(f1->LabelR1)
+                                                 : nullptr);
+    f1->Edit1->setText(QStringLiteral("12"));
+    taste(f1, Qt::Key_3);
+    taste(f1, Qt::Key_A);
+    EXPECT_EQ(f1->Edit1->Text(), wo == "Edit1" ? QStringLiteral("123") : QStringLiteral("12"));
     EXPECT_TRUE(f1->isVisible());
-    QTest::keyClick(f1, Qt::Key_Escape);
+    taste(f1, Qt::Key_Escape);
     EXPECT_FALSE(f1->isVisible());
+    EXPECT_TRUE(t.umg().Terminated);
+    EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("aus")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Fokus, EscUeberall, ::testing::Values("Edit1", "Label", "nichts"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Fenster, derTitelZeigtObDasProgrammAktivIst) {
     einfahren();

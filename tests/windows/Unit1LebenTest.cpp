@@ -6,7 +6,9 @@
 #include "platform/Edit.h"
 #include "platform/FestesSystem.h"
 #include "storage/Crypt.h"
+#include "support/Taste.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -127,6 +129,201 @@ INSTANTIATE_TEST_SUITE_P(Antworten, Frage,
                          ::testing::Values(TAntwort{"ja", true, true},
                                            TAntwort{"nein", false, false}),
                          [](const auto& info) { return std::string(info.param.was); });
+
+// The window manager's close (WM_DELETE_WINDOW), as Qt receives it: at the window's handle.
+void desktopSchliesst(QWidget* w) {
+    QCloseEvent e;
+    QCoreApplication::sendEvent(w->windowHandle(), &e);
+}
+
+bool hatFenster(const QWidget* w) {
+    return w->isVisible() && w->windowHandle() && w->windowHandle()->handle();
+}
+
+// Every round of the slide out is one tick of the animation timer; while "AUS" plays to its
+// end, the test acts once as it begins, and a running timer then ticks as often as it would
+// meanwhile.
+void beimAus(TZeitleiste& z, TForm1* f1, std::function<void()> was) {
+    z.imWarten = [f1, was, einmal = false](const TZeitEintrag& e) mutable {
+        if (e.art == TArt::klangSynchron && e.was == QStringLiteral("aus")) {
+            if (!einmal && was) {
+                einmal = true;
+                was();
+            }
+            for (int i = 0; i < 100 && f1->Timer1->laeuft() && f1->Timer1->Interval() == 10; ++i)
+                f1->Timer1->OnTimer();
+        }
+        if (e.art == TArt::schleife && e.was == QStringLiteral("raus") && f1->Timer1->laeuft())
+            f1->Timer1->OnTimer();
+    };
+}
+
+// Esc during the slide in: "AUS" whole with the window standing where it was, then the
+// slide out from there.
+TEST_F(Fenster, escImEinfahrenHaeltAnUndFaehrtVonDortHinaus) {
+    f1->show();
+    ASSERT_TRUE(hatFokus(f1));
+    // The slide in runs on its own timer meanwhile; from here on it is a third of its way.
+    f1->setTop(-430);
+    ASSERT_EQ(f1->Timer1->Interval(), 10);
+    klang->leeren();
+    bool liefImAus = true;
+    int topImAus = 0;
+    beimAus(t.umg().zeitleiste, f1, [&] {
+        liefImAus = f1->Timer1->laeuft();
+        topImAus = f1->Top();
+    });
+    TWeg weg(f1);
+    QObject::connect(f1, &TForm::geschlossen, [&] { weg.tops.push_back(-1); });
+    taste(f1, Qt::Key_Escape);
+    EXPECT_FALSE(liefImAus);
+    ASSERT_GT(topImAus, -580);
+    ASSERT_LT(topImAus, 230);
+    // 40 pixels a tick from there, until the window is above the work area.
+    std::vector<int> soll;
+    for (int top = topImAus - 40; soll.empty() || soll.back() + 580 >= 0; top -= 40)
+        soll.push_back(top);
+    soll.push_back(-1);
+    EXPECT_EQ(weg.tops, soll);
+    EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("aus")});
+}
+
+// A second close while the window closes changes nothing: "AUS" whole, then one slide out.
+enum class TWie { esc, ausBild, desktop };
+struct TZweites {
+    const char* was;
+    bool imAus; // while "AUS" plays, else at the first step of the slide out
+    TWie wie;
+};
+void PrintTo(const TZweites& z, std::ostream* os) {
+    *os << z.was;
+}
+class ZweitesSchliessen : public Fenster, public ::testing::WithParamInterface<TZweites> {
+protected:
+    void zweites() {
+        switch (GetParam().wie) {
+        case TWie::esc: taste(f1, Qt::Key_Escape); break;
+        case TWie::ausBild: klicken(f1->aus); break;
+        case TWie::desktop:
+            desktopSchliesst(f1);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(hatFenster(f1));
+            break;
+        }
+    }
+};
+
+TEST_P(ZweitesSchliessen, aendertNichts) {
+    einfahren();
+    ASSERT_TRUE(hatFokus(f1));
+    const TZweites& z = GetParam();
+    bool getan = false;
+    if (z.imAus) {
+        beimAus(t.umg().zeitleiste, f1, [&] {
+            getan = true;
+            zweites();
+        });
+    } else {
+        beimAus(t.umg().zeitleiste, f1, {});
+        auto takten = t.umg().zeitleiste.imWarten;
+        t.umg().zeitleiste.imWarten = [&, takten](const TZeitEintrag& e) {
+            if (!getan && e.art == TArt::schleife && e.was == QStringLiteral("raus")) {
+                getan = true;
+                zweites();
+            }
+            takten(e);
+        };
+    }
+    TWeg weg(f1);
+    int zu = 0;
+    QObject::connect(f1, &TForm::geschlossen, [&] {
+        ++zu;
+        weg.tops.push_back(-1);
+    });
+    taste(f1, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(getan);
+    std::vector<int> soll;
+    for (int top = 190; top >= -610; top -= 40) soll.push_back(top);
+    soll.push_back(-1);
+    EXPECT_EQ(weg.tops, soll);
+    EXPECT_EQ(zu, 1);
+    EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("aus")});
+    EXPECT_EQ(klang->stopps(), 0);
+    EXPECT_EQ(f1->aus->pos(), QPoint(992, 7));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, ZweitesSchliessen,
+                         ::testing::Values(TZweites{"escImAus", true, TWie::esc},
+                                           TZweites{"escImHinausfahren", false, TWie::esc},
+                                           TZweites{"ausImAus", true, TWie::ausBild},
+                                           TZweites{"ausImHinausfahren", false, TWie::ausBild},
+                                           TZweites{"desktopImAus", true, TWie::desktop},
+                                           TZweites{"desktopImHinausfahren", false, TWie::desktop}),
+                         [](const auto& info) { return std::string(info.param.was); });
+
+// The window manager's close asks after its event, never inside it: a second close of the
+// window manager while the question is up is answered by that question, and after "Nein"
+// the window is there and the game runs on.
+class DesktopWaehrendDerFrage : public Fenster,
+                                public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DesktopWaehrendDerFrage, laesstDasFensterStehen) {
+    einfahren();
+    f1->lauf = true;
+    int fragen = 0;
+    imWarten(QStringLiteral("holen"), [&] {
+        ++fragen;
+        desktopSchliesst(f1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(hatFenster(f1));
+        EXPECT_TRUE(f2->isVisible());
+        f2->nein->Click();
+    });
+    if (std::string(GetParam()) == "desktop") {
+        desktopSchliesst(f1);
+        EXPECT_EQ(fragen, 0);
+        QCoreApplication::processEvents();
+    } else {
+        klicken(f1->aus);
+    }
+    EXPECT_EQ(fragen, 1);
+    EXPECT_TRUE(hatFenster(f1));
+    EXPECT_FALSE(f2->isVisible());
+    EXPECT_TRUE(f1->lauf);
+    EXPECT_FALSE(t.umg().Terminated);
+    EXPECT_EQ(klang->gespielt().count(QStringLiteral("aus")), 0);
+    // And the window still closes, asking again.
+    imWarten(QStringLiteral("holen"), [&] {
+        ++fragen;
+        rausTakten();
+        f2->OK->Click();
+    });
+    desktopSchliesst(f1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fragen, 2);
+    EXPECT_FALSE(f1->isVisible());
+    EXPECT_TRUE(t.umg().Terminated);
+}
+
+INSTANTIATE_TEST_SUITE_P(ErstesSchliessen, DesktopWaehrendDerFrage,
+                         ::testing::Values("desktop", "ausBild"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Without a game the window manager's close closes, after its event, the player's way.
+TEST_F(Fenster, desktopSchliesstOhneSpielMitAusUndHinausfahren) {
+    einfahren();
+    rausTakten();
+    TWeg weg(f1);
+    desktopSchliesst(f1);
+    EXPECT_TRUE(f1->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f1->isVisible());
+    EXPECT_TRUE(t.umg().Terminated);
+    EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("aus")});
+    ASSERT_FALSE(weg.tops.empty());
+    EXPECT_LT(weg.tops.back() + 580, 0);
+}
 
 // What the program chose in one run it finds again at the next start.
 TEST(Einstellungen, dieWahlDesEinenLaufsGiltImNaechsten) {

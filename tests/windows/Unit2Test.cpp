@@ -3,6 +3,7 @@
 #include "FensterFixture.h"
 #include "Zeiger.h"
 #include "controls/FarbButton.h"
+#include "support/Taste.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ class Antwort : public Fenster, public ::testing::WithParamInterface<TFall> {
 protected:
     void antworten(TWeg w) {
         switch (w) {
-        case TWeg::enter: QTest::keyClick(f2, Qt::Key_Return); break;
+        case TWeg::enter: taste(f2, Qt::Key_Return); break;
         case TWeg::ja: f2->OK->Click(); break;
-        case TWeg::escape: QTest::keyClick(f2, Qt::Key_Escape); break;
+        case TWeg::escape: taste(f2, Qt::Key_Escape); break;
         case TWeg::kreuz: klicken(f2->aus); break;
         case TWeg::nein: f2->nein->Click(); break;
         }
@@ -51,6 +52,8 @@ TEST_P(Antwort, mresultKlangUndMarke) {
     EXPECT_TRUE(f1->isVisible());
     EXPECT_FALSE(t.umg().Terminated);
     EXPECT_FALSE(f1->alles->isVisible());
+    // Also where no window manager hands the focus back.
+    EXPECT_TRUE(hatFokus(f1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, Antwort,
@@ -65,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Wege, Antwort,
 TEST_F(Fenster, jaZurEndfrageBeendetDasProgrammEnterNicht) {
     einfahren();
     f1->lauf = f1->durch = true;
-    imWarten(QStringLiteral("holen"), [&] { QTest::keyClick(f2, Qt::Key_Return); });
+    imWarten(QStringLiteral("holen"), [&] { taste(f2, Qt::Key_Return); });
     EXPECT_FALSE(f1->abbrechen(true));
     EXPECT_TRUE(f1->isVisible());
     EXPECT_TRUE(f1->lauf);
@@ -101,7 +104,7 @@ TEST_P(Blinken, nachDerFrageNurWennVorher) {
     imWarten(QStringLiteral("holen"), [&] {
         EXPECT_FALSE(f1->Timer1->laeuft());
         EXPECT_FALSE(f1->Image2->isVisible());
-        QTest::keyClick(f2, Qt::Key_Escape);
+        taste(f2, Qt::Key_Escape);
     });
     f1->abbrechen(false);
     EXPECT_EQ(f1->Timer1->Interval(), GetParam() ? 300 : 0);
@@ -171,8 +174,8 @@ TEST_P(Meldung, zuKleinerBildschirm) {
             QTest::mousePress(f2->aus, Qt::LeftButton);
             QTest::mouseRelease(f2->aus, Qt::LeftButton);
             break;
-        case TZu::enter: QTest::keyClick(f2, Qt::Key_Return); break;
-        case TZu::escape: QTest::keyClick(f2, Qt::Key_Escape); break;
+        case TZu::enter: taste(f2, Qt::Key_Return); break;
+        case TZu::escape: taste(f2, Qt::Key_Escape); break;
         }
     };
     t.anwendung->zuKleinMelden();

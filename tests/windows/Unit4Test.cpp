@@ -12,6 +12,7 @@
 #include "platform/Zeit.h"
 #include "storage/Bestzeiten.h"
 #include "support/QtDruck.h"
+#include "support/Taste.h"
 
 #include <QCursor>
 #include <QFontInfo>
@@ -380,7 +381,7 @@ TEST_P(Schliessen, undDasHauptfensterIstWieVorher) {
         klang->leeren();
         switch (f.weg) {
         case TZu::best: klicken(f1->best); break;
-        case TZu::escape: QTest::keyClick(f4, Qt::Key_Escape); break;
+        case TZu::escape: taste(f4, Qt::Key_Escape); break;
         case TZu::kreuz: klicken(f4->aus); break;
         }
         EXPECT_EQ(klang->gespielt(),
@@ -389,6 +390,8 @@ TEST_P(Schliessen, undDasHauptfensterIstWieVorher) {
     klicken(f1->best);
     ASSERT_TRUE(drin);
     zuPruefen(f.wiederholen);
+    // Also where no window manager hands the focus back.
+    EXPECT_TRUE(hatFokus(f1));
     EXPECT_EQ(f1->best->pos(), QPoint(917, 7));
     EXPECT_EQ(f4->aus->pos(), QPoint(618, 7));
     EXPECT_EQ(f1->Timer2->Interval(), 1000);
@@ -406,9 +409,9 @@ INSTANTIATE_TEST_SUITE_P(Wege, Schliessen,
 TEST_F(Ueberdem, andereTastenLassenEsOffen) {
     einfahren();
     imWarten(QStringLiteral("holen"), [&] {
-        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A}) QTest::keyClick(f4, k);
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A}) taste(f4, k);
         EXPECT_TRUE(f4->isVisible());
-        QTest::keyClick(f4, Qt::Key_Escape);
+        taste(f4, Qt::Key_Escape);
     });
     klicken(f1->best);
     zuPruefen(false);
@@ -468,7 +471,7 @@ TEST_F(Ueberdem, derTitelZiehtDasFenster) {
         QTest::mouseMove(f4->Label2, griff + QPoint(30, -15));
         QTest::mouseRelease(f4->Label2, Qt::LeftButton, {}, griff + QPoint(30, -15));
         EXPECT_EQ(f4->pos(), vorher + QPoint(30, -15));
-        QTest::keyClick(f4, Qt::Key_Escape);
+        taste(f4, Qt::Key_Escape);
     });
     klicken(f1->best);
 }

@@ -2,6 +2,7 @@
 // repeat in the easier mode or the blinking start button in the other.
 #include "PartieFixture.h"
 #include "storage/Bestzeiten.h"
+#include "support/Taste.h"
 #include "windows/Unit4.h"
 
 namespace {
@@ -224,7 +225,7 @@ TEST_F(Verlieren, escapeImDialogFragtObDasSpielEndet) {
         gefragt = f2->Label1->Caption().contains(QStringLiteral("beendet"));
         return false;
     };
-    dialoge.beimLevelende = [&] { QTest::keyClick(f3, Qt::Key_Escape); };
+    dialoge.beimLevelende = [&] { taste(f3, Qt::Key_Escape); };
     sp.spielen();
     EXPECT_TRUE(gefragt);
     EXPECT_EQ(dialoge.fragen, 1);
