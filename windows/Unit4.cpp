@@ -53,10 +53,9 @@ void TForm4::FormCreate() {
     BL = Bestzeiten::laden(oeff);
     setCursor(cursorNr(99));
     setFixedSize(form4Breite, form4Hoehe);
-    hig->Picture.neu(width(), height(), qRgb(0, 0, 0));
-    hig->move(0, 0);
+    // The background is painted when the window is first shown.
+    hig->setGeometry(0, 0, width(), height());
     Label2->setGeometry(0, 0, width(), Label2->height());
-    Form2->makehig(hig, clNavy, QStringLiteral("HIG"));
     Label2->setColor(clNavy);
     aus->move(width() - aus->width() - (Label2->height() - aus->height()) / 2,
               (Label2->height() - aus->height()) / 2);
@@ -82,6 +81,10 @@ void TForm4::schreiben() {
 // The caption tells the time of the level just won, and only between two levels of a game:
 // not while a level is timed, not before or after a game, not after a lost level.
 void TForm4::FormShow() {
+    if (hig->Picture.Bild.isNull()) {
+        hig->Picture.neu(width(), height(), qRgb(0, 0, 0));
+        Form2->makehig(hig, clNavy, QStringLiteral("HIG"));
+    }
     Form3->mitte(this);
     if (Form1->lauf && Form1->tdtm != 0 && !Form1->ispause() && ak < Bestzeiten::verloren) {
         Label1->setCaption(QStringLiteral("Level ") + QString::number(Form1->level - 1) +
