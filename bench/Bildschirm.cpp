@@ -99,7 +99,6 @@ struct TLauf {
         std::optional<TXRechteck> vorher;
         int gleich = 0;
         while (jetztMs() < frist && fenster) {
-            if (!fenster) fenster = x.neuesFenster(bekannt, fensterBreite, fensterHoehe)->first;
             const auto r = x.ort(*fenster);
             if (r && vorher && r->x == vorher->x && r->y == vorher->y) {
                 if (++gleich >= 40) {
@@ -278,14 +277,7 @@ void schliessen(TXBlick& x, const TProgramm& p, const std::vector<std::string>& 
     if (!l.erstesBild(vorher) || !l.inRuhe()) return;
     schlafenMs(500);
     s.ruheY = l.ort.y;
-    x.bewegen(l.ort.x + 1004, l.ort.y + 19);
-    x.abgleichen();
-    schlafenMs(30);
-    x.druecken();
-    x.abgleichen();
-    schlafenMs(30);
-    x.loslassen();
-    x.abgleichen();
+    l.klicken(1004, 19); // the close picture
     const double t0 = jetztMs();
     double weg = -1;
     while (jetztMs() - t0 < 10000) {
