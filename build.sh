@@ -8,10 +8,10 @@ cd "$(dirname "$0")"
 ziel=${1:-start}
 case "$ziel" in start | test) ;; *) echo "usage: $0 start|test" >&2; exit 2 ;; esac
 
-pakete=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpulse-dev libxcb-xtest0-dev
-        libgtest-dev libbenchmark-dev fonts-liberation
+pakete=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpulse-dev
+        libgtest-dev libbenchmark-dev libxcb1-dev libxcb-xtest0-dev fonts-liberation
         xvfb openbox xdotool x11-utils imagemagick
-        pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lld)
+        pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian lld)
 # The checked build of the tests (build-san) uses clang and its sanitizer runtimes.
 [ "$ziel" = test ] && pakete+=(clang libclang-rt-dev)
 fehlend=()

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -356,34 +357,44 @@ void TFarbButton::Paint() {
     rundRechteck(b, alsQRgb(clBlack), alsQRgb(fuellung));
     Verlauf(b, 2, 2, w - 2, h - 1);
 
+    // On a dense screen the face in its exact pixels, enlarged, and the text on it sharp.
+    const bool doppelt = devicePixelRatioF() > 1.5;
+    if (doppelt) FBitmap.verdoppeln();
     mehrzeilig();
     const QString text = schriftText();
-    QPainter p(&b);
-    p.setFont(font());
-    if (FDoppel) {
-        r.translate(dx + 1, dy + 1);
-        p.setPen(alsQColor(ColorToRGB(FFontS)));
-        DrawText(p, text, r, FAlign);
-        r.translate(-1, -1);
-    } else {
-        r.translate(dx, dy);
-    }
-    p.setPen(alsQColor(Fenabled ? ColorToRGB(FFontColor) : clBlack));
-    DrawText(p, text, r, FAlign);
-    p.end();
+    FBitmap.malen([&](QPainter& p) {
+        QRect t = r;
+        p.setFont(font());
+        if (FDoppel) {
+            t.translate(dx + 1, dy + 1);
+            p.setPen(alsQColor(ColorToRGB(FFontS)));
+            DrawText(p, text, t, FAlign);
+            t.translate(-1, -1);
+        } else {
+            t.translate(dx, dy);
+        }
+        p.setPen(alsQColor(Fenabled ? ColorToRGB(FFontColor) : clBlack));
+        DrawText(p, text, t, FAlign);
+    });
 
     if (Frect && Fdrin && Fenabled) {
         // Four strokes of a two pixel pen, each without its end point.
         const QRgb f = alsQRgb(ColorToRGB(Fcol));
-        fuelle(b, 1, 2, 3, h - 3, f);
-        fuelle(b, 2, h - 3, w - 3, h - 1, f);
-        fuelle(b, w - 3, 2, w - 1, h - 3, f);
-        fuelle(b, 1, 1, w - 3, 3, f);
+        const std::array<QRect, 4> striche{
+            QRect(QPoint(1, 2), QPoint(2, h - 4)), QRect(QPoint(2, h - 3), QPoint(w - 4, h - 2)),
+            QRect(QPoint(w - 3, 2), QPoint(w - 2, h - 4)), QRect(QPoint(1, 1), QPoint(w - 4, 2))};
+        if (!doppelt)
+            for (const QRect& s : striche)
+                fuelle(b, s.left(), s.top(), s.right() + 1, s.bottom() + 1, f);
+        else
+            FBitmap.malen([&](QPainter& p) {
+                for (const QRect& s : striche) p.fillRect(s, QColor::fromRgb(f));
+            });
     }
 }
 
 void TFarbButton::paintEvent(QPaintEvent*) {
     Paint();
     QPainter p(this);
-    p.drawImage(0, 0, FBitmap.maskiert());
+    p.drawImage(0, 0, FBitmap.ansicht());
 }

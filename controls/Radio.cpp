@@ -2,6 +2,7 @@
 
 #include "platform/Ereignis.h"
 #include "platform/Form.h"
+#include "platform/Ressourcen.h"
 
 #include <QPainter>
 
@@ -90,6 +91,7 @@ const std::array<std::uint8_t, 8 * 8 * 3> TRadio::pkt = bgrAusGrau(punkt);
 TRadio::TRadio(QWidget* AOwner) : TGraphicControl(AOwner) {
     setFixedSize(12, 12);
     laden();
+    zwilling(Fbm, "radiohell");
     ladpk();
     Fbm.Transparent = true;
     FPt.Transparent = true;
@@ -104,6 +106,12 @@ void TRadio::laden() {
 
 void TRadio::ladpk() {
     kopieren(FPt.Bild, pkt.data(), 8);
+    zwilling(FPt, "radiopunkt");
+}
+
+// On a dense screen each face also gets its twin, drawn by the generator.
+void TRadio::zwilling(TBitmap& b, const char* name) {
+    if (ressourcen::mass() == 2) b.setScharf(ressourcen::bitmap(QLatin1String(name), 2));
 }
 
 void TRadio::ecken(int grau) {
@@ -118,6 +126,7 @@ void TRadio::sethell(bool b) {
     Fh = b;
     laden();
     ecken(b ? 185 : 113);
+    zwilling(Fbm, Fh ? "radiohell" : "radiodunkel");
     update();
 }
 
@@ -126,14 +135,10 @@ void TRadio::setPunkt(TRadioColor c) {
     Fc = c;
     if (Enabled()) {
         const Faktoren f = punktFaktoren[std::size_t(c)];
-        for (int y = 0; y < FPt.Bild.height(); ++y) {
-            QRgb* z = reinterpret_cast<QRgb*>(FPt.Bild.scanLine(y));
-            for (int x = 0; x < FPt.Bild.width(); ++x) {
-                const QRgb p = z[x];
-                if ((p & 0x00FFFFFFu) == 0) continue;
-                z[x] = qRgb(qRed(p) * f.r / 255, qGreen(p) * f.g / 255, qBlue(p) * f.b / 255);
-            }
-        }
+        FPt.umfaerben([f](QRgb p) {
+            if ((p & 0x00FFFFFFu) == 0) return p;
+            return qRgb(qRed(p) * f.r / 255, qGreen(p) * f.g / 255, qBlue(p) * f.b / 255);
+        });
     }
     update();
 }
@@ -186,6 +191,6 @@ void TRadio::SetEnabled(bool Value) {
 
 void TRadio::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, Fbm.maskiert());
-    if (FCheck) p.drawImage(2, 2, FPt.maskiert());
+    p.drawImage(0, 0, Fbm.ansicht());
+    if (FCheck) p.drawImage(2, 2, FPt.ansicht());
 }

@@ -46,6 +46,7 @@ private:
     void laden();
     void ladpk();
     void ecken(int grau);
+    static void zwilling(TBitmap& b, const char* name);
     void suchen();
     bool wirdGeladen() const;
 

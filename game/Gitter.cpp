@@ -5,6 +5,10 @@ gtt neuesGitter(int anzahl) {
 }
 
 bool einzel(const gtt& gitter, const zwt& zw, int w, int s, int X, int Y) {
+    // A release can snap a piece that was never lifted for it, by a board test left from an
+    // earlier drop, to cells beside the board: such a place does not fit.
+    const int n = int(gitter.size());
+    if (X < 0 || Y < 0 || X + w > n || Y + s > n) return false;
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < s; ++j)
             if (zw[i][j] != 0 && gitter[X + i][Y + j] != zelleLeer) return false;

@@ -18,7 +18,7 @@ constexpr int zellGroesse = 48;
 gtt neuesGitter(int anzahl);
 
 // Does every occupied cell of zw (w x s) land on an empty cell when placed at (X, Y)?
-// The caller keeps (X, Y) inside the board.
+// A place where the piece would stick out of the board does not fit.
 bool einzel(const gtt& gitter, const zwt& zw, int w, int s, int X, int Y);
 
 // Is there any position of the board where the shape fits? Columns from the left,

@@ -6,21 +6,36 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <optional>
 
-QCursor cursorLaden(const QString& name, bool* gefunden) {
-    if (gefunden) *gefunden = false;
-    QImageReader leser(ressourcen::cursorPfad(name), "png");
+namespace {
+// The hot spot comes in the file's own pixels; the cursor takes it in the screen's.
+std::optional<QCursor> ausDatei(const QString& name, int mass) {
+    QImageReader leser(ressourcen::cursorPfad(name, mass), "png");
     leser.setAutoDetectImageFormat(false);
-    const QImage bild = leser.read();
-    if (bild.isNull()) return QCursor(Qt::ArrowCursor);
+    QImage bild = leser.read();
+    if (bild.isNull()) return std::nullopt;
     int x = 0, y = 0;
     const QStringList teile = bild.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
     if (teile.size() == 2) {
         x = std::clamp(teile[0].trimmed().toInt(), 0, bild.width() - 1);
         y = std::clamp(teile[1].trimmed().toInt(), 0, bild.height() - 1);
     }
+    QPixmap p = QPixmap::fromImage(bild);
+    p.setDevicePixelRatio(mass);
+    return QCursor(p, x / mass, y / mass);
+}
+} // namespace
+
+QCursor cursorLaden(const QString& name, bool* gefunden) {
+    if (gefunden) *gefunden = false;
+    // On a dense screen the cursor drawn at twice the size.
+    std::optional<QCursor> c;
+    if (ressourcen::mass() == 2) c = ausDatei(name, 2);
+    if (!c) c = ausDatei(name, 1);
+    if (!c) return QCursor(Qt::ArrowCursor);
     if (gefunden) *gefunden = true;
-    return QCursor(QPixmap::fromImage(bild), x, y);
+    return *c;
 }
 
 void cursorsEintragen(TCursorTabelle& tabelle) {

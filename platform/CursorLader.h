@@ -6,7 +6,8 @@
 
 class TCursorTabelle;
 
-// The cursor resource of that name (any case); the system arrow when there is none.
+// The cursor resource of that name (any case); the system arrow when there is none. On a
+// screen of twice the density the cursor drawn at twice the size.
 QCursor cursorLaden(const QString& name, bool* gefunden = nullptr);
 
 // Registers the screen cursors 100 "HAND", 99 "CUR", 98 "CURB" and 97 "CURX".

@@ -24,8 +24,9 @@ QString laufzeitOrdner() {
 }
 } // namespace
 
-TDesktopSystem::TDesktopSystem(const QString& name, const QString& oeffentlich, QObject* parent)
-    : QObject(parent), FName(name), FOeffentlich(oeffentlich) {
+TDesktopSystem::TDesktopSystem(const QString& name, const QString& oeffentlich,
+                               const QStringList& helfer, QObject* parent)
+    : QObject(parent), FName(name), FOeffentlich(oeffentlich), FHelfer(helfer) {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         FAktiv = app->applicationState() == Qt::ApplicationActive;
         connect(app, &QGuiApplication::applicationStateChanged, this,

@@ -12,13 +12,15 @@ class TDesktopSystem : public QObject, public TSystem {
     Q_OBJECT
 public:
     // name: what the single-copy lock and its socket are called; oeffentlich: the folder all
-    // players share.
-    TDesktopSystem(const QString& name, const QString& oeffentlich, QObject* parent = nullptr);
+    // players share; helfer: the program that writes there, with its arguments.
+    TDesktopSystem(const QString& name, const QString& oeffentlich, const QStringList& helfer,
+                   QObject* parent = nullptr);
     ~TDesktopSystem() override;
 
     QString dokumente() const override;
     QString oeffentlich() const override;
     QString eigeneDaten() const override;
+    QStringList bestzeitenHelfer() const override { return FHelfer; }
     QRect arbeitsbereich() const override;
     QRect bildschirm() const override;
     QString anmeldename() const override;
@@ -35,6 +37,7 @@ public:
 private:
     QString FName;
     QString FOeffentlich;
+    QStringList FHelfer;
     std::unique_ptr<QLockFile> FSperre;
     QLocalServer* FServer = nullptr;
     std::function<void()> FWecken;

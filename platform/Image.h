@@ -4,6 +4,9 @@
 #include "platform/Bitmap.h"
 #include "platform/GrafikControl.h"
 
+// r in a widget's pixels, grown to cover every device pixel that it touches at scale d.
+QRect aufGeraetepixel(const QRect& r, qreal d);
+
 class TImage : public TGraphicControl {
     Q_OBJECT
 public:
@@ -22,6 +25,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QImage FAnsicht;        // a transparent Picture as painted, rebuilt after each change
-    bool FMaskiert = false; // painted from FAnsicht rather than from Picture itself
+    QImage FAnsicht; // Picture as painted when transparent or twinned, rebuilt after each change
+    bool FMaskiert = false; // painted from FAnsicht rather than from Picture.Bild itself
 };

@@ -1,42 +1,51 @@
 #include "platform/Ressourcen.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 
 namespace ressourcen {
 namespace {
-QString pfad(const char* ordner, const QString& name, const char* endung) {
-    return QStringLiteral(":/%1/%2.%3")
-        .arg(QLatin1String(ordner), name.trimmed().toLower(), QLatin1String(endung));
+// The larger set carries "@2x" after the name, as Qt's own high-density files do.
+QString pfad(const char* ordner, const QString& name, const char* endung, int mass = 1) {
+    return QStringLiteral(":/%1/%2%3.%4")
+        .arg(QLatin1String(ordner), name.trimmed().toLower(),
+             mass == 2 ? QStringLiteral("@2x") : QString(), QLatin1String(endung));
 }
 
 // Read as the format it is stored in: guessing would load every image plugin of the
 // system first.
-QImage lade(const QString& p, const char* format) {
+QImage lade(const QString& p, const char* format, int mass) {
     QImageReader r(p, format);
     r.setAutoDetectImageFormat(false);
-    return r.read();
+    QImage b = r.read();
+    if (mass == 2 && !b.isNull()) b.setDevicePixelRatio(2);
+    return b;
 }
 } // namespace
 
-QString bitmapPfad(const QString& name) {
-    return pfad("bitmaps", name, "bmp");
+int mass() {
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.5 ? 2 : 1;
 }
-QString bildPfad(const QString& name) {
-    return pfad("bilder", name, "bmp");
+
+QString bitmapPfad(const QString& name, int mass) {
+    return pfad("bitmaps", name, "bmp", mass);
+}
+QString bildPfad(const QString& name, int mass) {
+    return pfad("bilder", name, "bmp", mass);
 }
 QString wavePfad(const QString& name) {
     return pfad("sounds", name, "wav");
 }
-QString cursorPfad(const QString& name) {
-    return pfad("cursors", name, "png");
+QString cursorPfad(const QString& name, int mass) {
+    return pfad("cursors", name, "png", mass);
 }
 
-QImage bitmap(const QString& name) {
-    return lade(bitmapPfad(name), "bmp");
+QImage bitmap(const QString& name, int mass) {
+    return lade(bitmapPfad(name, mass), "bmp", mass);
 }
-QImage bild(const QString& name) {
-    return lade(bildPfad(name), "bmp");
+QImage bild(const QString& name, int mass) {
+    return lade(bildPfad(name, mass), "bmp", mass);
 }
 
 QByteArray wave(const QString& name) {

@@ -7,16 +7,21 @@
 
 namespace ressourcen {
 
+// The set of pictures the screens ask for: 2 where the application's device pixel ratio
+// is nearer 2 than 1, there the pictures drawn at twice the size are shown; 1 otherwise.
+int mass();
+
 // A bitmap resource ("BLOCK1", "hig", ...) as stored; a null image when there is none.
-QImage bitmap(const QString& name);
+// With mass 2, the same picture at twice the size (its devicePixelRatio 2).
+QImage bitmap(const QString& name, int mass = 1);
 // A picture stored with a window ("aus", "stern", ...).
-QImage bild(const QString& name);
+QImage bild(const QString& name, int mass = 1);
 // A WAVE resource as its complete file.
 QByteArray wave(const QString& name);
 // Resource paths, for code that needs the file itself.
-QString bitmapPfad(const QString& name);
-QString bildPfad(const QString& name);
+QString bitmapPfad(const QString& name, int mass = 1);
+QString bildPfad(const QString& name, int mass = 1);
 QString wavePfad(const QString& name);
-QString cursorPfad(const QString& name);
+QString cursorPfad(const QString& name, int mass = 1);
 
 } // namespace ressourcen

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -20,6 +21,9 @@ public:
     // folder that takes its place where the shared one is missing or closed to us.
     virtual QString oeffentlich() const = 0;
     virtual QString eigeneDaten() const = 0;
+    // The program that records best times in the shared folder, followed by its arguments;
+    // empty where there is none.
+    virtual QStringList bestzeitenHelfer() const { return {}; }
 
     // The desktop's work area: the screen without panels and task bars.
     virtual QRect arbeitsbereich() const = 0;

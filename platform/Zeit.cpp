@@ -63,3 +63,14 @@ bool istUhrzeit(QStringView s) {
     const int sek = zweiZiffern(s[6], s[7]);
     return h >= 0 && h <= 23 && m >= 0 && m <= 59 && sek >= 0 && sek <= 59;
 }
+
+bool istDatumZeit(QStringView s) {
+    if (s.size() != 16 || s[2] != u'.' || s[5] != u'.' || s[10] != u' ' || s[13] != u':')
+        return false;
+    const int jh = zweiZiffern(s[6], s[7]);
+    const int j = zweiZiffern(s[8], s[9]);
+    const int h = zweiZiffern(s[11], s[12]);
+    const int n = zweiZiffern(s[14], s[15]);
+    if (jh < 0 || j < 0 || h < 0 || h > 23 || n < 0 || n > 59) return false;
+    return QDate::isValid(jh * 100 + j, zweiZiffern(s[3], s[4]), zweiZiffern(s[0], s[1]));
+}

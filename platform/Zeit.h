@@ -24,3 +24,6 @@ QString datumZeit(TDateTime t);
 
 // Exactly "hh:mm:ss" with hours 0-23, minutes and seconds 0-59.
 bool istUhrzeit(QStringView s);
+
+// Exactly "dd.mm.yyyy hh:nn", a day of the calendar, hours 0-23, minutes 0-59.
+bool istDatumZeit(QStringView s);

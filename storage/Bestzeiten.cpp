@@ -26,13 +26,18 @@ int platz(int level, bool anstrengend) {
     return level - 1 + (anstrengend ? 10 : 0);
 }
 
-QString spielerFeld(const QString& name) {
+QString spielerName(const QString& name) {
     QString u = name.left(namensLaenge);
     // Half a character pair would not survive the file and would void the whole list.
     if (!u.isEmpty() && u.back().isHighSurrogate()) u.chop(1);
     // A line break inside an entry would split it in the file.
     for (QChar& c : u)
         if (c.unicode() < 32) c = u'?';
+    return u;
+}
+
+QString spielerFeld(const QString& name) {
+    QString u = spielerName(name);
     u += u' ';
     while (u.size() < feldLaenge) u += mittelpunkt;
     return u;
@@ -95,5 +100,22 @@ std::optional<TEintragErgebnis> eintrag(QStringList& BL, int& ak, int level, boo
         return TEintragErgebnis{true, neuerEintrag};
     }
     return TEintragErgebnis{false, keinEintrag};
+}
+
+namespace {
+// "dd.mm.yyyy hh:nn" at positions 11-26, rearranged so that code-unit order is time order.
+QString zeitpunkt(const QString& zeile) {
+    const QString d = zeile.mid(10, 16);
+    if (d.size() < 16) return QString();
+    return d.mid(6, 4) + d.mid(3, 2) + d.left(2) + d.mid(11, 2) + d.mid(14, 2);
+}
+} // namespace
+
+bool besser(const QString& neu, const QString& alt) {
+    const QString z = neu.left(8);
+    const QString s = alt.left(8);
+    if (s == leereZeit) return neu != alt;
+    if (z != s) return z < s;
+    return zeitpunkt(neu) < zeitpunkt(alt);
 }
 } // namespace Bestzeiten

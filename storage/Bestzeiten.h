@@ -25,6 +25,8 @@ int platz(int level, bool anstrengend);
 
 // The player field: the first 24 characters of the name, a blank, middle dots up to 25.
 QString spielerFeld(const QString& name);
+// The name as the field keeps it, without the blank and the dots.
+QString spielerName(const QString& name);
 
 // The check string over the 20 plain lines, each followed by CR LF.
 QString pruefText(const QStringList& BL);
@@ -52,4 +54,8 @@ struct TEintragErgebnis {
 // the level has no slot.
 std::optional<TEintragErgebnis> eintrag(QStringList& BL, int& ak, int level, bool anstrengend,
                                         TDateTime tdtm, TDateTime jetzt, const QString& name);
+
+// Does the entry line neu beat alt in its slot? A faster time does, and anything beats an
+// empty slot; of two equal times the older entry stays.
+bool besser(const QString& neu, const QString& alt);
 } // namespace Bestzeiten

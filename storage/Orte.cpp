@@ -14,7 +14,8 @@ bool istOrdner(const QString& pfad) {
 
 QString oeffOrdner(const QString& oeffentlich, const QString& ersatz) {
     if (istOrdner(oeffentlich) &&
-        ::access(QFile::encodeName(oeffentlich).constData(), W_OK | X_OK) == 0)
+        ::access(QFile::encodeName(oeffentlich).constData(), W_OK | X_OK) == 0 &&
+        !QFileInfo::exists(mitDatei(oeffentlich, QString::fromLatin1(sperrName))))
         return oeffentlich;
     QDir().mkpath(ersatz);
     return ersatz;
@@ -30,5 +31,5 @@ QString dokuPfad(const QString& dokumente) {
 }
 
 QString oeffPfad(const QString& oeffentlich, const QString& eigeneDaten) {
-    return mitDatei(oeffOrdner(oeffentlich, eigeneDaten), QStringLiteral("zelvor_.blt"));
+    return mitDatei(oeffOrdner(oeffentlich, eigeneDaten), QString::fromLatin1(listenName));
 }

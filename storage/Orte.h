@@ -2,8 +2,16 @@
 // Where the two files live.
 #include <QString>
 
-// The best-times list's folder: the folder shared by all players where it exists and we
-// may write there, else our own data folder (created), so that no player loses times.
+// The shared folder's files: the list, the spare that the helper writes the next list into
+// and swaps with it, and the lock the helpers take turns by.
+constexpr const char* listenName = "zelvor_.blt";
+constexpr const char* ersatzName = "zelvor_.neu";
+constexpr const char* sperrName = "zelvor_.sperre";
+
+// The best-times list's folder without the helper: the folder shared by all players where
+// it exists and we may write there, else our own data folder (created), so that no player
+// loses times. A folder set up for the helper is the helper's alone: a list written there
+// directly would be ours, no longer the one the helper swaps.
 QString oeffOrdner(const QString& oeffentlich, const QString& ersatz);
 
 // A file name in a folder, with one path delimiter between them.

@@ -2,6 +2,7 @@
 
 #include "storage/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,6 +15,12 @@
 
 namespace {
 constexpr char bom[] = "\xEF\xBB\xBF";
+// mkostemp fills in six letters or digits behind this.
+constexpr qsizetype zufallsLaenge = 6;
+
+QString restVorsatz(QStringView name) {
+    return u'.' + name.toString() + u'.';
+}
 
 // Closes on every way out.
 class TFd {
@@ -196,7 +203,8 @@ bool dateiSchreiben(const QString& pfad, QByteArrayView inhalt, TOrdnerArt art) 
     const QByteArray ordner = QFile::encodeName(zielInfo.absolutePath());
     // mkostemp creates the file exclusively: a link planted under the temporary name
     // makes it fail instead of being followed.
-    QByteArray vorlage = ordner + "/." + QFile::encodeName(zielInfo.fileName()) + ".XXXXXX";
+    QByteArray vorlage =
+        ordner + "/" + QFile::encodeName(restVorsatz(zielInfo.fileName())) + "XXXXXX";
     TFd fd(::mkostemp(vorlage.data(), O_CLOEXEC));
     if (!fd.ok()) return false;
     const bool ok = ::fchmod(fd.get(), schreibRechte(ziel, art)) == 0 &&
@@ -214,4 +222,21 @@ bool dateiSchreiben(const QString& pfad, QByteArrayView inhalt, TOrdnerArt art) 
 
 bool zeilenSchreiben(const QString& pfad, const QStringList& zeilen, TOrdnerArt art) {
     return dateiSchreiben(pfad, textAlsBytes(zeilen), art);
+}
+
+bool istRestName(QStringView eintrag, QStringView name) {
+    const QString vorsatz = restVorsatz(name);
+    if (eintrag.size() != vorsatz.size() + zufallsLaenge || !eintrag.startsWith(vorsatz))
+        return false;
+    for (QChar c : eintrag.sliced(vorsatz.size()))
+        if (c.unicode() > 127 || !c.isLetterOrNumber()) return false;
+    return true;
+}
+
+void resteEntfernen(const QString& ordner, const QString& name) {
+    const QDir d(ordner);
+    const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& e : d.entryList({restVorsatz(name) + u'*'}, filter))
+        // unlink takes a link away itself, never what it points to, and leaves a folder.
+        if (istRestName(e, name)) ::unlink(QFile::encodeName(d.filePath(e)).constData());
 }

@@ -43,3 +43,9 @@ std::optional<QStringList> ersteZeilen(const QString& pfad, TOrdnerArt art, qsiz
 // failed; the old file is then untouched and no temporary file is left.
 [[nodiscard]] bool dateiSchreiben(const QString& pfad, QByteArrayView inhalt, TOrdnerArt art);
 [[nodiscard]] bool zeilenSchreiben(const QString& pfad, const QStringList& zeilen, TOrdnerArt art);
+
+// Is this the name of a temporary file that dateiSchreiben makes for the file name?
+bool istRestName(QStringView eintrag, QStringView name);
+// Removes the temporary files for name that a write cut short left in the folder. Only for
+// a folder nobody else writes to: there, no other write can be under way.
+void resteEntfernen(const QString& ordner, const QString& name);

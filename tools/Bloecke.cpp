@@ -67,20 +67,22 @@ std::vector<std::array<double, 2>> stern(double cx, double cy, double aussen, do
     return v;
 }
 
-// Shades a height field with light from the top left. Four by four samples per pixel.
-QImage schattieren(const THoehe& h, double flaeche, const THoehe& hell = nullptr) {
+// Shades a height field with light from the top left. Four by four samples per pixel, at
+// m pixels to each of the block's.
+QImage schattieren(int m, const THoehe& h, double flaeche, const THoehe& hell = nullptr) {
     constexpr int ss = 4;
     constexpr double e = 0.2;
     const double lx = -1, ly = -1, lz = 1.4;
     const double ln = std::sqrt(lx * lx + ly * ly + lz * lz);
     const double i0 = lz / ln; // a flat face
-    QImage b(seite, seite, QImage::Format_RGB32);
-    for (int y = 0; y < seite; ++y)
-        for (int x = 0; x < seite; ++x) {
+    const int n = seite * m;
+    QImage b(n, n, QImage::Format_RGB32);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
             double summe = 0;
             for (int j = 0; j < ss; ++j)
                 for (int i = 0; i < ss; ++i) {
-                    const double fx = x + (i + 0.5) / ss, fy = y + (j + 0.5) / ss;
+                    const double fx = (x + (i + 0.5) / ss) / m, fy = (y + (j + 0.5) / ss) / m;
                     const double gx = (h(fx + e, fy) - h(fx - e, fy)) / (2 * e);
                     const double gy = (h(fx, fy + e) - h(fx, fy - e)) / (2 * e);
                     const double n = std::sqrt(gx * gx + gy * gy + 1);
@@ -90,21 +92,22 @@ QImage schattieren(const THoehe& h, double flaeche, const THoehe& hell = nullptr
                 }
             double v = summe / (ss * ss);
             // The outermost ring parts neighbouring blocks of the same colour.
-            if (x == 0 || y == 0) v *= 0.86;
-            if (x == seite - 1 || y == seite - 1) v *= 0.80;
+            if (x < m || y < m) v *= 0.86;
+            if (x >= n - m || y >= n - m) v *= 0.80;
             const int g = std::clamp(int(std::lround(v)), 40, 248);
             b.setPixel(x, y, qRgb(g, g, g));
         }
     return b;
 }
 
-QImage block1() {
-    return schattieren(bevelHoehe, 212);
+QImage block1(int m) {
+    return schattieren(m, bevelHoehe, 212);
 }
 
-QImage block2() {
+QImage block2(int m) {
     const auto st = stern(24, 24.6, 9.6, 3.9);
     return schattieren(
+        m,
         [&](double x, double y) {
             const double r = std::hypot(x - 24, y - 24);
             double h = -0.9 * (rille(std::abs(r - 15.0), 1.1) + rille(std::abs(r - 12.2), 1.1));
@@ -114,11 +117,12 @@ QImage block2() {
         208);
 }
 
-QImage block3() {
+QImage block3(int m) {
     // Scales hang in rows; each row lies over the one below, so every scale shows its
     // round lower rim, which stands a little above the scale it covers.
     constexpr double rad = 7.0, dx = 10.0, dy = 6.0;
     return schattieren(
+        m,
         [&](double x, double y) {
             double h = 0;
             for (int j = -1; j < 10; ++j) {
@@ -140,7 +144,7 @@ QImage block3() {
         206);
 }
 
-QImage block4() {
+QImage block4(int m) {
     // A running key in three rows: each hook rises from its baseline, turns right, down,
     // back left and up into its middle.
     constexpr double u = 2.75;
@@ -162,6 +166,7 @@ QImage block4() {
         strecken.push_back({a[0], a[1], b[0], b[1]});
     }
     return schattieren(
+        m,
         [&](double x, double y) {
             double d = 1e9;
             for (const auto& s : strecken)
@@ -171,9 +176,9 @@ QImage block4() {
         210);
 }
 
-QImage block5() {
+QImage block5(int m) {
     // Light gathers a little above and left of the middle and fades towards the rim.
-    return schattieren(bevelHoehe, 200, [](double x, double y) {
+    return schattieren(m, bevelHoehe, 200, [](double x, double y) {
         const double r = std::hypot(x - 21, y - 21) / 27.0;
         return 36.0 * (1 - std::min(1.0, r * r)) * innen(x, y);
     });
@@ -194,10 +199,10 @@ QPainterPath herzPfad() {
 
 // A glossy heart: deep body lit from the top left, a dark rim, a soft sheen on the left lobe
 // and a small sharp highlight.
-QImage herz(QColor hell, QColor mitte, QColor tief, QColor rand) {
-    QImage z(44, 44, QImage::Format_ARGB32_Premultiplied);
-    z.fill(Qt::transparent);
+QImage herz(int m, QColor hell, QColor mitte, QColor tief, QColor rand) {
+    QImage z = leer(44, 44, m);
     QPainter p(&z);
+    massstab(p, m);
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath herz = herzPfad();
     QRadialGradient k(QPointF(15, 13), 30, QPointF(13, 11));
@@ -237,13 +242,13 @@ QImage herz(QColor hell, QColor mitte, QColor tief, QColor rand) {
 
 } // namespace
 
-std::vector<TBild> bloecke() {
+std::vector<TBild> bloecke(int m) {
     std::vector<TBild> v;
-    const std::array<QImage, 5> b{block1(), block2(), block3(), block4(), block5()};
+    const std::array<QImage, 5> b{block1(m), block2(m), block3(m), block4(m), block5(m)};
     for (int i = 0; i < 5; ++i) v.push_back(alsBitmap(QStringLiteral("BLOCK%1").arg(i + 1), b[i]));
-    v.push_back(alsBitmap("SB", herz(QColor(255, 140, 140), QColor(226, 22, 34), QColor(128, 0, 12),
-                                     QColor(92, 0, 10))));
-    v.push_back(alsBitmap("SE", herz(QColor(246, 214, 255), QColor(184, 128, 236),
+    v.push_back(alsBitmap("SB", herz(m, QColor(255, 140, 140), QColor(226, 22, 34),
+                                     QColor(128, 0, 12), QColor(92, 0, 10))));
+    v.push_back(alsBitmap("SE", herz(m, QColor(246, 214, 255), QColor(184, 128, 236),
                                      QColor(96, 52, 160), QColor(70, 34, 122))));
     return v;
 }

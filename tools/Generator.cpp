@@ -7,10 +7,10 @@
 
 namespace kunst {
 
-std::vector<TBild> alleBilder() {
+std::vector<TBild> alleBilder(int m) {
     std::vector<TBild> alle;
-    for (auto teil : {bloecke, kacheln, knoepfe, marken, zeiger})
-        for (TBild& b : teil()) alle.push_back(std::move(b));
+    for (auto teil : {bloecke, kacheln, knoepfe, marken, zeiger, radios})
+        for (TBild& b : teil(m)) alle.push_back(std::move(b));
     return alle;
 }
 
@@ -30,15 +30,17 @@ QByteArray pngMitHeissPunkt(const TBild& b) {
 
 std::vector<TDatei> alleDateien() {
     std::vector<TDatei> d;
-    for (const TBild& b : alleBilder()) {
-        const QString basis = b.ordner + '/' + b.name.toLower();
-        if (b.ordner == QLatin1String("cursors"))
-            d.push_back({basis + ".png", pngMitHeissPunkt(b), b.schrift});
-        else if (b.bild.format() == QImage::Format_Indexed8)
-            d.push_back({basis + ".bmp", bmp8(b.bild), b.schrift});
-        else
-            d.push_back({basis + ".bmp", bmp24(b.bild), b.schrift});
-    }
+    for (const int m : {1, 2})
+        for (const TBild& b : alleBilder(m)) {
+            const QString basis =
+                b.ordner + '/' + b.name.toLower() + (m == 2 ? QStringLiteral("@2x") : QString());
+            if (b.ordner == QLatin1String("cursors"))
+                d.push_back({basis + ".png", pngMitHeissPunkt(b), b.schrift});
+            else if (b.bild.format() == QImage::Format_Indexed8)
+                d.push_back({basis + ".bmp", bmp8(b.bild), b.schrift});
+            else
+                d.push_back({basis + ".bmp", bmp24(b.bild), b.schrift});
+        }
     for (const TKlang& k : klaenge())
         d.push_back({"sounds/" + k.name.toLower() + ".wav", wave16(k.proben, k.rate), false});
     for (TDatei& s : programmsymbole()) d.push_back(std::move(s));

@@ -14,31 +14,55 @@ constexpr int seite = 80;
 constexpr int stufen = 12;
 
 // Height of the plaster: a gentle undulation under many flattened spatters of the trowel,
-// and a fine grain. Distances wrap around the tile.
-std::array<double, seite * seite> putz() {
-    std::array<double, seite * seite> h{};
-    for (int y = 0; y < seite; ++y)
-        for (int x = 0; x < seite; ++x)
-            h[y * seite + x] = 0.6 * periodischesRauschen(x / 16.0, y / 16.0, 5, 11) +
-                               0.3 * periodischesRauschen(x / 4.0, y / 4.0, 20, 13) +
-                               0.18 * zufallswert(x, y, 16);
-    for (int n = 0; n < 260; ++n) {
-        const double cx = zufallswert(n, 0, 21) * seite, cy = zufallswert(n, 1, 21) * seite;
-        const double r = 1.2 + 2.6 * zufallswert(n, 2, 21);
-        const double a = 0.45 + 0.55 * zufallswert(n, 3, 21);
+// and a fine grain. Distances wrap around the tile. At m pixels to each of the tile's: the
+// grain keeps the tile's own pixels, everything else is sampled where it lies.
+std::vector<double> putz(int m) {
+    const int n = seite * m;
+    std::vector<double> h(std::size_t(n * n));
+    auto korn = [](double u, double v) {
+        const int i = int(std::floor(u + 0.5)), j = int(std::floor(v + 0.5));
+        return zufallswert((i + seite) % seite, (j + seite) % seite, 16);
+    };
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double u = (x + 0.5) / m - 0.5, v = (y + 0.5) / m - 0.5;
+            h[std::size_t(y * n + x)] = 0.6 * periodischesRauschen(u / 16.0, v / 16.0, 5, 11) +
+                                        0.3 * periodischesRauschen(u / 4.0, v / 4.0, 20, 13) +
+                                        0.18 * korn(u, v);
+        }
+    for (int s = 0; s < 260; ++s) {
+        const double cx = zufallswert(s, 0, 21) * seite, cy = zufallswert(s, 1, 21) * seite;
+        const double r = 1.2 + 2.6 * zufallswert(s, 2, 21);
+        const double a = 0.45 + 0.55 * zufallswert(s, 3, 21);
         const int rr = int(r) + 2;
-        for (int j = -rr; j <= rr; ++j)
-            for (int i = -rr; i <= rr; ++i) {
-                const int px = int(std::floor(cx)) + i, py = int(std::floor(cy)) + j;
-                const double d = std::hypot(px + 0.5 - cx, py + 0.5 - cy);
+        const int mx = int(std::floor(cx * m)), my = int(std::floor(cy * m));
+        for (int j = -rr * m; j <= rr * m + m - 1; ++j)
+            for (int i = -rr * m; i <= rr * m + m - 1; ++i) {
+                const int px = mx + i, py = my + j;
+                const double d = std::hypot((px + 0.5) / m - cx, (py + 0.5) / m - cy);
                 const double w = glatt(r, r * 0.45, d);
                 if (w <= 0) continue;
-                double& z = h[((py + seite) % seite) * seite + (px + seite) % seite];
+                double& z = h[std::size_t(((py + n) % n) * n + (px + n) % n)];
                 // Spatters cover what lies beneath rather than pile up.
                 z = std::max(z, z * (1 - w) + (0.5 + a) * w);
             }
     }
     return h;
+}
+
+// Light from the top left on the plaster: slopes facing it are bright.
+std::vector<double> putzLicht(int m) {
+    const int n = seite * m;
+    const auto h = putz(m);
+    std::vector<double> licht(h.size());
+    auto at = [&](int x, int y) { return h[std::size_t(((y + n) % n) * n + (x + n) % n)]; };
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double gx = (at(x + 1, y) - at(x - 1, y)) * m;
+            const double gy = (at(x, y + 1) - at(x, y - 1)) * m;
+            licht[std::size_t(y * n + x)] = -(gx + gy) * 1.6 + 0.35 * (at(x, y) - 2.4);
+        }
+    return licht;
 }
 
 QColor mischung(QColor a, QColor b, double t) {
@@ -47,24 +71,14 @@ QColor mischung(QColor a, QColor b, double t) {
                   kanal(a.blue() + (b.blue() - a.blue()) * t));
 }
 
-} // namespace
-
-std::array<std::uint8_t, 80 * 80> putzStufen() {
-    const auto h = putz();
-    std::array<double, seite * seite> licht{};
-    auto at = [&](int x, int y) { return h[((y + seite) % seite) * seite + (x + seite) % seite]; };
-    for (int y = 0; y < seite; ++y)
-        for (int x = 0; x < seite; ++x) {
-            // Light from the top left: slopes facing it are bright.
-            const double gx = at(x + 1, y) - at(x - 1, y);
-            const double gy = at(x, y + 1) - at(x, y - 1);
-            licht[y * seite + x] = -(gx + gy) * 1.6 + 0.35 * (at(x, y) - 2.4);
-        }
-    std::array<double, seite* seite> sortiert = licht;
+// The shades of the tile, 0 .. stufen - 1; the larger tile keeps the steps of the smaller.
+std::vector<std::uint8_t> putzStufen(int m) {
+    std::vector<double> sortiert = putzLicht(1);
     std::sort(sortiert.begin(), sortiert.end());
     const double lo = sortiert[sortiert.size() * 2 / 100],
                  hi = sortiert[sortiert.size() * 98 / 100];
-    std::array<std::uint8_t, seite * seite> s{};
+    const auto licht = putzLicht(m);
+    std::vector<std::uint8_t> s(licht.size());
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = std::clamp((licht[i] - lo) / (hi - lo), 0.0, 0.9999);
         s[i] = std::uint8_t(t * stufen);
@@ -78,38 +92,43 @@ QList<QRgb> putzPalette(QColor dunkel, QColor hell) {
     return p;
 }
 
-QImage putzKachel(const QList<QRgb>& palette) {
-    const auto s = putzStufen();
-    QImage b(seite, seite, QImage::Format_Indexed8);
+QImage putzKachel(const QList<QRgb>& palette, int m) {
+    const auto s = putzStufen(m);
+    const int n = seite * m;
+    QImage b(n, n, QImage::Format_Indexed8);
     b.setColorTable(palette);
-    for (int y = 0; y < seite; ++y)
-        for (int x = 0; x < seite; ++x) b.setPixel(x, y, s[y * seite + x]);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) b.setPixel(x, y, s[std::size_t(y * n + x)]);
     return b;
 }
 
-QImage violetterPutz() {
-    return putzKachel(putzPalette(QColor(70, 58, 150), QColor(146, 134, 228)));
+} // namespace
+
+QImage violetterPutz(int m) {
+    return putzKachel(putzPalette(QColor(70, 58, 150), QColor(146, 134, 228)), m);
 }
 
-QImage hintergrundStueck(int x, int y, int w, int h) {
-    const QImage k = violetterPutz().convertToFormat(QImage::Format_RGB32);
-    QImage b(w, h, QImage::Format_RGB32);
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) b.setPixel(i, j, k.pixel((x + i) % seite, (y + j) % seite));
+QImage hintergrundStueck(int x, int y, int w, int h, int m) {
+    const QImage k = violetterPutz(m).convertToFormat(QImage::Format_RGB32);
+    const int n = seite * m;
+    QImage b(w * m, h * m, QImage::Format_RGB32);
+    for (int j = 0; j < h * m; ++j)
+        for (int i = 0; i < w * m; ++i) b.setPixel(i, j, k.pixel((x * m + i) % n, (y * m + j) % n));
     return b;
 }
 
-std::vector<TBild> kacheln() {
+std::vector<TBild> kacheln(int m) {
     std::vector<TBild> v;
-    v.push_back(alsBitmap("HIG", violetterPutz()));
+    v.push_back(alsBitmap("HIG", violetterPutz(m)));
     v.push_back(
-        alsBitmap("HIGB", putzKachel(putzPalette(QColor(70, 150, 72), QColor(156, 222, 150)))
+        alsBitmap("HIGB", putzKachel(putzPalette(QColor(70, 150, 72), QColor(156, 222, 150)), m)
                               .convertToFormat(QImage::Format_RGB32)));
     v.push_back(
-        alsBitmap("HIGG", putzKachel(putzPalette(QColor(58, 150, 156), QColor(150, 226, 226)))
+        alsBitmap("HIGG", putzKachel(putzPalette(QColor(58, 150, 156), QColor(150, 226, 226)), m)
                               .convertToFormat(QImage::Format_RGB32)));
-    v.push_back(alsBitmap("HIGR", putzKachel(putzPalette(QColor(122, 30, 48), QColor(206, 96, 110)))
-                                      .convertToFormat(QImage::Format_RGB32)));
+    v.push_back(
+        alsBitmap("HIGR", putzKachel(putzPalette(QColor(122, 30, 48), QColor(206, 96, 110)), m)
+                              .convertToFormat(QImage::Format_RGB32)));
     return v;
 }
 

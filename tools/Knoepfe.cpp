@@ -18,13 +18,13 @@ struct TFarben {
 const QRgb titelViolett = vonTColor(0x00AC4860);
 
 // A glossy disc lit from the top left, with its sign in white (or dark) on top.
-QImage rundknopf(const TFarben& f, const std::function<void(QPainter&, QColor)>& zeichen,
+QImage rundknopf(int m, const TFarben& f, const std::function<void(QPainter&, QColor)>& zeichen,
                  QColor zeichenFarbe, QColor schatten) {
-    QImage z(25, 25, QImage::Format_ARGB32_Premultiplied);
-    z.fill(Qt::transparent);
+    QImage z = leer(25, 25, m);
     QPainter p(&z);
+    massstab(p, m);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF m(12.5, 12.5);
+    const QPointF mitte(12.5, 12.5);
     const double r = 11.4;
     QRadialGradient k(QPointF(10.5, 10), 15, QPointF(8.5, 7.5));
     k.setColorAt(0, f.hell);
@@ -32,7 +32,7 @@ QImage rundknopf(const TFarben& f, const std::function<void(QPainter&, QColor)>&
     k.setColorAt(1, f.tief);
     p.setPen(QPen(f.rand, 1.3));
     p.setBrush(k);
-    p.drawEllipse(m, r, r);
+    p.drawEllipse(mitte, r, r);
     // The sheen of the upper half.
     QLinearGradient g(QPointF(0, 2.5), QPointF(0, 12));
     g.setColorAt(0, QColor(255, 255, 255, 170));
@@ -95,22 +95,23 @@ const TFarben grau{QColor(236, 236, 240), QColor(152, 152, 160), QColor(86, 86, 
 
 const QColor weiss(255, 255, 255), schattenDunkel(0, 0, 0, 90);
 
-QImage schliessen() {
-    return rundknopf(rot, kreuz, weiss, schattenDunkel);
+QImage schliessen(int m) {
+    return rundknopf(m, rot, kreuz, weiss, schattenDunkel);
 }
 
-QImage tonKnopf(bool an) {
+QImage tonKnopf(int m, bool an) {
     return rundknopf(
-        an ? gruen : grau, [an](QPainter& p, QColor c) { lautsprecher(p, c, an); }, weiss,
+        m, an ? gruen : grau, [an](QPainter& p, QColor c) { lautsprecher(p, c, an); }, weiss,
         schattenDunkel);
 }
 
 // The random-mode switch: a rounded plate with its label, standing on the window's texture
 // exactly where the switch sits, so its corners join the background.
-QImage zufallsSchalter(bool an) {
+QImage zufallsSchalter(int m, bool an) {
     const int links = 876 + (121 - 76) / 2, oben = 351;
-    QImage b = hintergrundStueck(links, oben, 76, 22);
+    QImage b = hintergrundStueck(links, oben, 76, 22, m);
     QPainter p(&b);
+    massstab(p, m);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0.7, 0.7, 74.6, 20.6);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -149,26 +150,27 @@ QImage zufallsSchalter(bool an) {
 
 } // namespace
 
-std::vector<TBild> knoepfe() {
+std::vector<TBild> knoepfe(int m) {
     std::vector<TBild> v;
-    v.push_back(alsFensterbild("aus", aufSchluessel(schliessen(), qRgb(0, 0, 0), titelViolett)));
-    v.push_back(
-        alsFensterbild("min", aufSchluessel(rundknopf(blauviolett, balken, weiss, schattenDunkel),
-                                            qRgb(0, 0, 0), titelViolett)));
+    v.push_back(alsFensterbild("aus", aufSchluessel(schliessen(m), qRgb(0, 0, 0), titelViolett)));
     v.push_back(alsFensterbild(
-        "best", aufSchluessel(rundknopf(oliv, liste, QColor(62, 52, 0), QColor(255, 255, 210, 110)),
-                              qRgb(255, 0, 0), titelViolett)));
-    const QImage ton = aufSchluessel(tonKnopf(true), qRgb(255, 255, 0), titelViolett);
+        "min", aufSchluessel(rundknopf(m, blauviolett, balken, weiss, schattenDunkel),
+                             qRgb(0, 0, 0), titelViolett)));
+    v.push_back(alsFensterbild("best", aufSchluessel(rundknopf(m, oliv, liste, QColor(62, 52, 0),
+                                                               QColor(255, 255, 210, 110)),
+                                                     qRgb(255, 0, 0), titelViolett)));
+    const QImage ton = aufSchluessel(tonKnopf(m, true), qRgb(255, 255, 0), titelViolett);
     v.push_back(alsBitmap("TON", ton));
-    v.push_back(alsBitmap("NO", aufSchluessel(tonKnopf(false), qRgb(255, 255, 0), titelViolett)));
+    v.push_back(
+        alsBitmap("NO", aufSchluessel(tonKnopf(m, false), qRgb(255, 255, 0), titelViolett)));
     v.push_back(alsFensterbild("laut", ton));
     // The secondary windows change their title colour; their close picture stands on a dark
     // mean of those colours.
     v.push_back(
-        alsFensterbild("dlgaus", aufSchluessel(schliessen(), qRgb(0, 0, 0), qRgb(70, 36, 96))));
-    const QImage aus = zufallsSchalter(false);
+        alsFensterbild("dlgaus", aufSchluessel(schliessen(m), qRgb(0, 0, 0), qRgb(70, 36, 96))));
+    const QImage aus = zufallsSchalter(m, false);
     v.push_back(alsBitmap("FZOE", aus, true));
-    v.push_back(alsBitmap("FZUE", zufallsSchalter(true), true));
+    v.push_back(alsBitmap("FZUE", zufallsSchalter(m, true), true));
     v.push_back(alsFensterbild("fbz", aus, true));
     return v;
 }

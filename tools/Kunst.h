@@ -41,11 +41,15 @@ struct TDatei {
     bool schrift = false;
 };
 
-std::vector<TBild> bloecke();  // BLOCK1..5, SB, SE
-std::vector<TBild> kacheln();  // HIG, HIGB, HIGG, HIGR
-std::vector<TBild> knoepfe();  // round title buttons, TON/NO, the random-mode switch
-std::vector<TBild> marken();   // level markers, title icons, glow, star
-std::vector<TBild> zeiger();   // cursors
+// Each set at m pixels to each of the game's: 1, or 2 for screens of twice the density.
+std::vector<TBild> bloecke(int m = 1); // BLOCK1..5, SB, SE
+std::vector<TBild> kacheln(int m = 1); // HIG, HIGB, HIGG, HIGR
+std::vector<TBild> knoepfe(int m = 1); // round title buttons, TON/NO, the random-mode switch
+std::vector<TBild> marken(int m = 1);  // level markers, title icons, glow, star
+std::vector<TBild> zeiger(int m = 1);  // cursors
+// The radio button's ring on a bright and a dark ground and its point; none at m = 1, where
+// the button carries its own.
+std::vector<TBild> radios(int m = 1);
 std::vector<TKlang> klaenge(); // every sound
 
 // The colours of the title icon's four squares: on the active title strip or grey.
@@ -61,8 +65,9 @@ QImage programmsymbol(int groesse);
 QByteArray programmsymbolSvg();
 std::vector<TDatei> programmsymbole(); // icons/hicolor/<n>x<n>/apps/<id>.png, scalable/...
 
-std::vector<TBild> alleBilder();
-// Every file of resources/ but the contact sheet, the program's icons included.
+std::vector<TBild> alleBilder(int m = 1);
+// Every file of resources/ but the contact sheet, the program's icons included; the
+// pictures at twice the size carry "@2x" after their name.
 std::vector<TDatei> alleDateien();
 // All pictures and cursors enlarged four times, with their names.
 QImage kontaktbogen(const std::vector<TBild>& bilder);

@@ -44,6 +44,16 @@ QImage aufSchluessel(const QImage& zeichnung, QRgb schluessel, QRgb rand, int sc
     return e;
 }
 
+QImage leer(int w, int h, int m) {
+    QImage z(w * m, h * m, QImage::Format_ARGB32_Premultiplied);
+    z.fill(Qt::transparent);
+    return z;
+}
+
+void massstab(QPainter& p, int m) {
+    if (m != 1) p.scale(m, m);
+}
+
 QImage ueber(const QImage& zeichnung, QRgb grund) {
     return aufSchluessel(zeichnung, grund, grund, 0);
 }

@@ -2,6 +2,7 @@
 // Small drawing helpers shared by the painters.
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -46,6 +47,11 @@ QImage ueber(const QImage& zeichnung, QRgb grund);
 
 // An 8-bit copy with at most 256 colours; `behalten` stays exact.
 QImage indiziert(const QImage& bild, QRgb behalten);
+
+// A see-through ARGB drawing of w x h of the game's pixels at m pixels to each.
+QImage leer(int w, int h, int m);
+// Lets a painter on such a drawing work in the game's pixels.
+void massstab(QPainter& p, int m);
 
 // A colour from the $00BBGGRR notation of the tables.
 inline QRgb vonTColor(std::uint32_t c) {

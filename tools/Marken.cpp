@@ -15,12 +15,6 @@ const QRgb gruen = qRgb(0, 255, 0);
 const QRgb putzMitte = qRgb(108, 96, 189);
 const QRectF ovalRahmen(1.0, 1.0, 26.0, 40.0);
 
-QImage leer(int w, int h) {
-    QImage z(w, h, QImage::Format_ARGB32_Premultiplied);
-    z.fill(Qt::transparent);
-    return z;
-}
-
 // The level oval: dark blue outline, a flat inside for the number, a soft shade along the
 // lower right of the rim.
 void oval(QPainter& p, QColor innen) {
@@ -42,31 +36,37 @@ void oval(QPainter& p, QColor innen) {
     p.drawEllipse(ovalRahmen);
 }
 
-QImage ellBild(QColor innen) {
-    QImage z = leer(28, 42);
+QImage ellBild(int m, QColor innen) {
+    QImage z = leer(28, 42, m);
     QPainter p(&z);
+    massstab(p, m);
     oval(p, innen);
     p.end();
     return aufSchluessel(z, gruen, putzMitte, 110);
 }
 
 // The design-time marker: the oval on a patch of the background where it sits.
-QImage iBild(int nr, QColor innen) {
-    const QImage putz = hintergrundStueck(861 + 30 * (nr - 1), 500, 30, 44);
-    QImage z = leer(30, 44);
+QImage iBild(int m, int nr, QColor innen) {
+    const QImage putz = hintergrundStueck(861 + 30 * (nr - 1), 500, 30, 44, m);
+    QImage z = leer(30, 44, m);
     QPainter p(&z);
+    massstab(p, m);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath flecken;
     flecken.addRoundedRect(QRectF(0, 0, 30, 44), 7, 7);
-    p.fillPath(flecken, QBrush(putz));
+    QBrush muster(putz);
+    // The patch comes in the drawing's own pixels, not in the painter's.
+    if (m != 1) muster.setTransform(QTransform::fromScale(1.0 / m, 1.0 / m));
+    p.fillPath(flecken, muster);
     oval(p, innen);
     p.end();
     return aufSchluessel(z, gruen, putzMitte, 128);
 }
 
-QImage ringBild() {
-    QImage z = leer(30, 43);
+QImage ringBild(int m) {
+    QImage z = leer(30, 43, m);
     QPainter p(&z);
+    massstab(p, m);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(1.3, 1.3, 25.8, 39.8);
     p.setBrush(Qt::NoBrush);
@@ -82,10 +82,11 @@ QImage ringBild() {
     return aufSchluessel(z, vonTColor(0x00FF9966), putzMitte, 110);
 }
 
-QImage titelsymbol(QColor grund, QColor hell, QColor dunkel, QColor kante) {
-    QImage b(30, 30, QImage::Format_RGB32);
+QImage titelsymbol(int m, QColor grund, QColor hell, QColor dunkel, QColor kante) {
+    QImage b(30 * m, 30 * m, QImage::Format_RGB32);
     b.fill(grund);
     QPainter p(&b);
+    massstab(p, m);
     p.setRenderHint(QPainter::Antialiasing);
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 2; ++i) {
@@ -114,22 +115,23 @@ double kastenAbstand(double x, double y, const QRectF& r, double radius) {
 
 // The glow around the start button (89 x 30 at 9, 9): brightest just outside its edge,
 // fading out over the nine pixels of margin. Inside and far out it is white, unpainted.
-QImage schein() {
-    QImage z = leer(107, 48);
+QImage schein(int m) {
+    QImage z = leer(107, 48, m);
     const QRectF knopf(9, 9, 89, 30);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 107; ++x) {
+    for (int y = 0; y < 48 * m; ++y)
+        for (int x = 0; x < 107 * m; ++x) {
             double summe = 0;
             for (int j = 0; j < 4; ++j)
                 for (int i = 0; i < 4; ++i) {
-                    const double d = kastenAbstand(x + (i + 0.5) / 4, y + (j + 0.5) / 4, knopf, 4);
+                    const double d =
+                        kastenAbstand((x + (i + 0.5) / 4) / m, (y + (j + 0.5) / 4) / m, knopf, 4);
                     if (d <= 0) continue;
                     const double t = (d - 2.0) / (d < 2.0 ? 1.3 : 3.8);
                     summe += std::exp(-t * t);
                 }
             const double a = summe / 16;
-            const double kern =
-                std::exp(-std::pow((kastenAbstand(x + 0.5, y + 0.5, knopf, 4) - 2.0) / 1.6, 2));
+            const double kern = std::exp(
+                -std::pow((kastenAbstand((x + 0.5) / m, (y + 0.5) / m, knopf, 4) - 2.0) / 1.6, 2));
             const QColor c(255, kanal(206 + 46 * kern), kanal(40 + 140 * kern), kanal(a * 255));
             z.setPixelColor(x, y, c);
         }
@@ -139,8 +141,8 @@ QImage schein() {
 
 // A faceted gold star: each arm a ridge from the raised centre to its tip, every facet lit
 // from the top left. Drawn four times larger and reduced, so facets meet without seams.
-QImage sternBild() {
-    constexpr int f = 4;
+QImage sternBild(int m) {
+    const int f = 4 * m;
     QImage gross(60 * f, 57 * f, QImage::Format_ARGB32_Premultiplied);
     gross.fill(Qt::transparent);
     const double cx = 30, cy = 31, aussen = 29.4, innen = 12.6;
@@ -183,7 +185,7 @@ QImage sternBild() {
     p.setPen(QPen(QColor(120, 66, 0), 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPath(umriss);
     p.end();
-    const QImage klein = gross.scaledToWidth(60, Qt::SmoothTransformation);
+    const QImage klein = gross.scaledToWidth(60 * m, Qt::SmoothTransformation);
     const QRgb blau = vonTColor(0x00FF2121);
     return indiziert(aufSchluessel(klein, blau, qRgb(96, 74, 150), 96), blau);
 }
@@ -198,22 +200,22 @@ TTitelFarben titelFarben(bool aktiv) {
             QColor(84, 84, 100)};
 }
 
-std::vector<TBild> marken() {
+std::vector<TBild> marken(int m) {
     std::vector<TBild> v;
     const QColor lila = QColor::fromRgb(vonTColor(0x00FFCCCC));
-    v.push_back(alsBitmap("ELL", ellBild(lila)));
-    v.push_back(alsBitmap("ELLA", ellBild(Qt::white)));
-    v.push_back(alsFensterbild("i1", iBild(1, Qt::white)));
+    v.push_back(alsBitmap("ELL", ellBild(m, lila)));
+    v.push_back(alsBitmap("ELLA", ellBild(m, Qt::white)));
+    v.push_back(alsFensterbild("i1", iBild(m, 1, Qt::white)));
     for (int i = 2; i <= 5; ++i)
-        v.push_back(alsFensterbild(QStringLiteral("i%1").arg(i), iBild(i, lila)));
-    v.push_back(alsFensterbild("ellg", ringBild()));
+        v.push_back(alsFensterbild(QStringLiteral("i%1").arg(i), iBild(m, i, lila)));
+    v.push_back(alsFensterbild("ellg", ringBild(m)));
     for (const bool aktiv : {true, false}) {
         const TTitelFarben f = titelFarben(aktiv);
         v.push_back(alsFensterbild(aktiv ? "Image1" : "Image3",
-                                   titelsymbol(f.grund, f.hell, f.dunkel, f.kante)));
+                                   titelsymbol(m, f.grund, f.hell, f.dunkel, f.kante)));
     }
-    v.push_back(alsFensterbild("Image2", schein()));
-    v.push_back(alsFensterbild("stern", sternBild()));
+    v.push_back(alsFensterbild("Image2", schein(m)));
+    v.push_back(alsFensterbild("stern", sternBild(m)));
     return v;
 }
 

@@ -1,6 +1,7 @@
 // The mouse cursors: a pointing hand for everything that reacts to a click, and the
 // program's slim arrow in three colours.
 #include "tools/Kunst.h"
+#include "tools/Malen.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,17 +9,12 @@
 namespace kunst {
 namespace {
 
-QImage leer() {
-    QImage z(32, 32, QImage::Format_ARGB32_Premultiplied);
-    z.fill(Qt::transparent);
-    return z;
-}
-
 // A white glove pointing up, its finger tip on (11, 3), in a blue cuff. Few flat tones,
 // as a small palette would have them.
-QImage hand() {
-    QImage z = leer();
+QImage hand(int m) {
+    QImage z = leer(32, 32, m);
     QPainter p(&z);
+    massstab(p, m);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath finger;
     finger.addRoundedRect(QRectF(8.5, 2.5, 5.2, 14.5), 2.6, 2.6);
@@ -66,9 +62,10 @@ QImage hand() {
 
 // A slim diamond with its point on (0, 7), lying along the diagonal to the lower right;
 // a ridge along its length, the upper facet lit.
-QImage pfeil(QColor hell, QColor dunkel, QColor umriss) {
-    QImage z = leer();
+QImage pfeil(int m, QColor hell, QColor dunkel, QColor umriss) {
+    QImage z = leer(32, 32, m);
     QPainter p(&z);
+    massstab(p, m);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF spitze(0.6, 7.6);
     const QPointF a(0.7071, 0.7071), n(0.7071, -0.7071);
@@ -113,15 +110,16 @@ QImage pfeil(QColor hell, QColor dunkel, QColor umriss) {
 
 } // namespace
 
-std::vector<TBild> zeiger() {
+std::vector<TBild> zeiger(int m) {
+    // The hot spot in the picture's own pixels.
     return {
-        alsCursor("HAND", hand(), QPoint(11, 3)),
-        alsCursor("CUR", pfeil(QColor(150, 140, 255), QColor(76, 62, 212), QColor(22, 14, 76)),
-                  QPoint(0, 7)),
-        alsCursor("CURB", pfeil(QColor(214, 156, 96), QColor(136, 78, 30), QColor(52, 26, 6)),
-                  QPoint(0, 7)),
-        alsCursor("CURX", pfeil(QColor(128, 230, 120), QColor(30, 150, 52), QColor(4, 52, 12)),
-                  QPoint(0, 7)),
+        alsCursor("HAND", hand(m), QPoint(11, 3) * m),
+        alsCursor("CUR", pfeil(m, QColor(150, 140, 255), QColor(76, 62, 212), QColor(22, 14, 76)),
+                  QPoint(0, 7) * m),
+        alsCursor("CURB", pfeil(m, QColor(214, 156, 96), QColor(136, 78, 30), QColor(52, 26, 6)),
+                  QPoint(0, 7) * m),
+        alsCursor("CURX", pfeil(m, QColor(128, 230, 120), QColor(30, 150, 52), QColor(4, 52, 12)),
+                  QPoint(0, 7) * m),
     };
 }
 

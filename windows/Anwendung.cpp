@@ -7,13 +7,20 @@
 
 #include <QApplication>
 
-TAnwendung::TAnwendung(std::unique_ptr<TSystem> system) : umg(std::move(system)) {}
+TAnwendung::TAnwendung(std::unique_ptr<TSystem> system)
+    : umg(std::move(system)),
+      bestzeiten({umg.system->oeffentlich(), umg.system->eigeneDaten(),
+                  umg.system->bestzeitenHelfer().value(0), umg.system->bestzeitenHelfer().mid(1)}) {
+}
 
 // The windows go in the reverse order of their making, the message dialog last: every other
 // window may still reach for it while it goes.
 TAnwendung::~TAnwendung() {
-    FForm4.reset();
-    fenster.Form4 = nullptr;
+    if (FForm4) {
+        FForm4.reset();
+        fenster.Form4 = nullptr;
+        bestzeiten.schreiben();
+    }
     FForm3.reset();
     fenster.Form3 = nullptr;
     FForm1.reset();
@@ -30,7 +37,8 @@ bool TAnwendung::erzeugen() {
     fenster.Form1 = FForm1.get();
     FForm3 = std::make_unique<TForm3>(umg, fenster);
     fenster.Form3 = FForm3.get();
-    FForm4 = std::make_unique<TForm4>(umg, fenster);
+    bestzeiten.laden();
+    FForm4 = std::make_unique<TForm4>(umg, fenster, bestzeiten);
     fenster.Form4 = FForm4.get();
     // The secondary windows never go behind the main window.
     for (TForm* f : {static_cast<TForm*>(FForm2.get()), static_cast<TForm*>(FForm3.get()),

@@ -3,6 +3,7 @@
 // their order and tells each of them the others. The program, the tests and the benchmarks
 // all make their windows through it.
 #include "platform/Umgebung.h"
+#include "storage/BestzeitenDienst.h"
 #include "windows/Fenster.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ public:
     void hervorholen();
 
     TUmgebung umg;
+    // The best-times list: read as the best-times window is made, written as it goes.
+    TBestzeitenDienst bestzeiten;
     TFenster fenster;
     TForm1* Form1() const { return fenster.Form1; }
     TForm2* Form2() const { return fenster.Form2; }

@@ -5,7 +5,6 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Panel.h"
-#include "platform/Ressourcen.h"
 #include "platform/RichEdit.h"
 
 #include <QFont>
@@ -31,7 +30,7 @@ QWidget* machen(const TKontrolle& k, QWidget* eltern) {
     switch (k.Art) {
     case TKontrollArt::Image: {
         auto* i = new TImage(eltern);
-        if (k.Bild) i->Picture.setBild(ressourcen::bild(QString::fromLatin1(k.Bild)));
+        if (k.Bild) i->Picture.ladeFensterbild(QString::fromLatin1(k.Bild));
         i->Picture.Transparent = k.Transparent;
         i->Tag = k.Tag;
         i->geaendert();

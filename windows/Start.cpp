@@ -9,10 +9,11 @@
 #include "windows/Anwendung.h"
 
 #include <QApplication>
+#include <QDir>
 #include <optional>
 
 int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>& vorDerSchleife,
-                  const QString& oeffentlich) {
+                  const QString& oeffentlich, const QStringList& helfer) {
     TSignalWache wache;
     plattformWaehlen();
     std::optional<TAnzeigeWache> anzeige(std::in_place);
@@ -21,8 +22,14 @@ int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>&
     // Between its windows the game has moments with none shown; only its own end ends it.
     app.setQuitOnLastWindowClosed(false);
     schriftenEinrichten();
+    // Installed, the program is in .../games and its helper in .../lib/games/zelvor; a build
+    // run from its folder has none there and keeps the times in the player's own folder.
+    const QStringList installiert{QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                  QStringLiteral("/../lib/games/zelvor/") +
+                                                  QStringLiteral("zelvor-bestzeiten"))};
     TAnwendung anwendung(
-        std::make_unique<TDesktopSystem>(QString::fromLatin1(TAnwendung::UniqueStr), oeffentlich));
+        std::make_unique<TDesktopSystem>(QString::fromLatin1(TAnwendung::UniqueStr), oeffentlich,
+                                         helfer.isEmpty() ? installiert : helfer));
     if (!anwendung.umg.system->alleinStarten([&anwendung] { anwendung.hervorholen(); })) return 0;
     wache.beiSignal([&anwendung] { anwendung.beenden(); });
     anwendung.umg.klangGeraet = std::make_unique<TSystemKlang>();

@@ -38,7 +38,7 @@ bool TForm1::passt() {
 
 void TForm1::anfang() {
     for (auto& spalte : gitter) std::fill(spalte.begin(), spalte.end(), zelleLeer);
-    feld->Picture.Bild.fill(Qt::black);
+    feld->Picture.fuellen(qRgb(0, 0, 0));
     feld->geaendert();
 }
 
@@ -60,7 +60,7 @@ void TForm1::makefeld(int z) {
 
 // A two-pixel frame just outside img, drawn on the background.
 void TForm1::rahmen(TImage* img) {
-    rahmenMalen(hig->Picture.Bild, img->geometry().adjusted(-2, -2, 2, 2), 2, alsQRgb(rahmenFarbe));
+    rahmenMalen(hig->Picture, img->geometry().adjusted(-2, -2, 2, 2), 2, alsQRgb(rahmenFarbe));
     hig->geaendert();
 }
 
@@ -77,12 +77,11 @@ void TForm1::l3() {
 }
 
 void TForm1::zusatz() {
-    {
-        QPainter p(&hig->Picture.Bild);
+    hig->Picture.malen([&](QPainter& p) {
         p.fillRect(QRect(Edit1->x() - 2, Edit1->y(), 2, Edit1->height()),
                    alsQColor(Edit1->Color()));
         p.fillRect(QRect(pkt->x() - 2, pkt->y(), 2, pkt->height()), alsQColor(pktFarbe));
-    }
+    });
     hig->geaendert();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "platform/Umgebung.h"
-#include "storage/Bestzeiten.h"
+#include "storage/BestzeitenDienst.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -31,15 +31,14 @@ int TForm1::seto(int lv) {
 
 // Navy, bold, 12 points, on a clear brush: what makelevel gives every level picture.
 void TForm1::levelZahl(TImage* img, int n) {
-    {
-        QPainter p(&img->Picture.Bild);
+    img->Picture.malen([&](QPainter& p) {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(16);
         f.setBold(true);
         p.setFont(f);
         p.setPen(alsQColor(zahlFarbe));
         p.drawText(o, 12 + QFontMetrics(f).ascent(), QString::number(n));
-    }
+    });
     img->geaendert();
 }
 
@@ -70,14 +69,13 @@ void TForm1::setziel(bool z) {
 }
 
 void TForm1::setzen() {
-    {
-        QPainter p(&feld->Picture.Bild);
+    feld->Picture.malen([&](QPainter& p) {
         for (int x = 0; x < anzahl; ++x)
             for (int y = 0; y < anzahl; ++y)
                 if (gitter[x][y] == zelleLeer)
                     p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse,
                                alsQColor(Label1->Color()));
-    }
+    });
     feld->geaendert();
 }
 
@@ -128,7 +126,7 @@ void TForm1::makepunkte() {
 }
 
 void TForm1::eintrag() {
-    const auto r = Bestzeiten::eintrag(Form4->BL, Form4->ak, level, Radio5->Checked(), tdtm,
-                                       umg.uhr.Now(), umg.system->anmeldename());
+    const auto r = Form4->bestzeiten.eintrag(Form4->ak, level, Radio5->Checked(), tdtm,
+                                             umg.uhr.Now(), umg.system->anmeldename());
     if (r) Form4->Label1->setFontColor(TColor(r->farbe));
 }

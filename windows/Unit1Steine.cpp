@@ -15,16 +15,11 @@ void TForm1::faerben(TColor Farbe, bool n) {
     TBitmap b;
     laden(b, lv);
     const unsigned r = Farbe & 0xFF, g = (Farbe >> 8) & 0xFF, bl = (Farbe >> 16) & 0xFF;
-    QImage& bild = b.Bild;
-    for (int y = 0; y < bild.height(); ++y) {
-        QRgb* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x) {
-            const QRgb p = z[x];
-            z[x] = qRgb(int(unsigned(qRed(p)) * r / 255), int(unsigned(qGreen(p)) * g / 255),
-                        int(unsigned(qBlue(p)) * bl / 255));
-        }
-    }
-    Form2->bm.setBild(bild);
+    b.umfaerben([&](QRgb p) {
+        return qRgb(int(unsigned(qRed(p)) * r / 255), int(unsigned(qGreen(p)) * g / 255),
+                    int(unsigned(qBlue(p)) * bl / 255));
+    });
+    Form2->bm.uebernehmen(b);
 }
 
 void TForm1::makeEins(teile* img, art a, TColor f) {
@@ -40,7 +35,7 @@ void TForm1::makeEins(teile* img, art a, TColor f) {
     for (int x = 0; x < img->w; ++x)
         for (int y = 0; y < img->s; ++y)
             if (img->zw[x][y] == 1)
-                Form2->bm.zeichneAuf(img->Picture.Bild, x * zellGroesse, y * zellGroesse);
+                Form2->bm.zeichneAuf(img->Picture, x * zellGroesse, y * zellGroesse);
     img->Picture.Transparent = fi.transparent;
     img->geaendert();
 }
@@ -57,6 +52,6 @@ void TForm1::markieren(teile* img) {
     for (int x = 0; x < img->w; ++x)
         for (int y = 0; y < img->s; ++y)
             if (img->zw[x][y] == 1)
-                Form2->bm.zeichneAuf(img->Picture.Bild, x * zellGroesse, y * zellGroesse);
+                Form2->bm.zeichneAuf(img->Picture, x * zellGroesse, y * zellGroesse);
     img->geaendert();
 }

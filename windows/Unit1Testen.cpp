@@ -16,21 +16,21 @@ void TForm1::testen() {
     for (int x = 0; x < anzahl; ++x)
         for (int y = 0; y < anzahl; ++y)
             if (gitter[x][y] == zelleInLinie)
-                sterne.zeichneAuf(feld->Picture.Bild, x * zellGroesse + 1, y * zellGroesse + 1);
+                sterne.zeichneAuf(feld->Picture, x * zellGroesse + 1, y * zellGroesse + 1);
     feld->geaendert();
     sound(QStringLiteral("pow"));
     umg.takt.ereignisse();
     umg.takt.schlafen(333);
-    {
-        QPainter p(&feld->Picture.Bild);
+    feld->Picture.malen([&](QPainter& p) {
         for (int x = 0; x < anzahl; ++x)
             for (int y = 0; y < anzahl; ++y)
-                if (gitter[x][y] == zelleInLinie) {
+                if (gitter[x][y] == zelleInLinie)
                     p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse,
                                Qt::black);
-                    gitter[x][y] = zelleLeer;
-                }
-    }
+    });
+    for (int x = 0; x < anzahl; ++x)
+        for (int y = 0; y < anzahl; ++y)
+            if (gitter[x][y] == zelleInLinie) gitter[x][y] = zelleLeer;
     feld->geaendert();
 }
 

@@ -125,7 +125,7 @@ void TForm1::myMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModi
             raus();
             return;
         }
-        P->Picture.zeichneAuf(feld->Picture.Bild, c.x() * zellGroesse, c.y() * zellGroesse);
+        P->Picture.zeichneAuf(feld->Picture, c.x() * zellGroesse, c.y() * zellGroesse);
         feld->geaendert();
         for (int i = 0; i < P->w; ++i)
             for (int j = 0; j < P->s; ++j)

@@ -13,8 +13,6 @@
 #include "windows/Unit2Form.h"
 #include "windows/Unit4.h"
 
-#include <QPainter>
-
 namespace {
 // The title colour of the question whether to end the program.
 constexpr TColor endeFarbe = 0x006E00AF;
@@ -69,16 +67,13 @@ void TForm2::FormDestroy() {
 
 void TForm2::makehig(TImage* img, TColor f, const QString& higru) {
     bm.LoadFromResourceName(higru);
-    QImage& bild = img->Picture.Bild;
-    if (bild.isNull() || bm.Bild.isNull()) return;
+    TBitmap& bild = img->Picture;
+    if (bild.Bild.isNull() || bm.Bild.isNull()) return;
     const int tw = bm.Bild.width(), th = bm.Bild.height();
-    {
-        QPainter p(&bild);
-        for (int a = 0; a <= img->width() / tw; ++a)
-            for (int b = 0; b <= img->height() / th; ++b) p.drawImage(a * tw, b * th, bm.Bild);
-    }
+    for (int a = 0; a <= img->width() / tw; ++a)
+        for (int b = 0; b <= img->height() / th; ++b) bm.zeichneAuf(bild, a * tw, b * th);
     // A five-pixel pen centred on the picture's outer edge: its inner three pixels show.
-    rahmenMalen(bild, bild.rect(), 3, alsQRgb(f));
+    rahmenMalen(bild, bild.Bild.rect(), 3, alsQRgb(f));
     img->geaendert();
 }
 

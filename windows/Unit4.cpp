@@ -9,7 +9,7 @@
 #include "platform/Zeit.h"
 #include "platform/Ziehen.h"
 #include "storage/Bestzeiten.h"
-#include "storage/Orte.h"
+#include "storage/BestzeitenDienst.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -25,7 +25,8 @@ const QString titel = QStringLiteral("Schnellste Spieler");
 const QString kopf = QStringLiteral("Level  Dauer      Zeitpunkt      Spieler");
 } // namespace
 
-TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
+TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster, TBestzeitenDienst& dienst)
+    : TForm(umgebung), TFensterBezug(fenster), bestzeiten(dienst), BL(dienst.BL) {
     setWindowTitle(QStringLiteral("Zelvor"));
     const TKontrollen c = bauen(*this, form4Tabelle());
     c.hole(hig, "hig");
@@ -40,17 +41,11 @@ TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFenst
     FormCreate();
 }
 
-TForm4::~TForm4() {
-    FormDestroy();
-}
-
 QString TForm4::WUserName() const {
     return umg.system->anmeldename();
 }
 
 void TForm4::FormCreate() {
-    oeff = oeffPfad(umg.system->oeffentlich(), umg.system->eigeneDaten());
-    BL = Bestzeiten::laden(oeff);
     setCursor(cursorNr(99));
     setFixedSize(form4Breite, form4Hoehe);
     // The background is painted when the window is first shown.
@@ -67,15 +62,6 @@ void TForm4::FormCreate() {
     f.setStyleHint(QFont::TypeWriter);
     RichEdit1->setFont(f);
     Label1->move(Label1->x(), (titel - Label1->height()) / 2);
-}
-
-void TForm4::FormDestroy() {
-    schreiben();
-}
-
-void TForm4::schreiben() {
-    // A failed write is swallowed: this run's results are lost, the old list stays.
-    (void)Bestzeiten::schreiben(oeff, BL);
 }
 
 // The caption tells the time of the level just won, and only between two levels of a game:

@@ -1,7 +1,7 @@
 #pragma once
 // The best-times window: the ten fastest levels of the chosen mode, the result of the level
-// just won in its title, the player's fresh entry in red. It also keeps the list itself:
-// loaded when the window is made, written when it goes.
+// just won in its title, the player's fresh entry in red. The list itself is the
+// application's best-times service; the window shows it.
 #include "platform/Farben.h"
 #include "platform/Form.h"
 #include "windows/Fenster.h"
@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QStringList>
 
+class TBestzeitenDienst;
 class TImage;
 class TLabel;
 class TPanel;
@@ -17,9 +18,7 @@ class TRichEdit;
 class TForm4 : public TForm, public TFensterBezug {
     Q_OBJECT
 public:
-    TForm4(TUmgebung& umgebung, TFenster& fenster);
-    // Writes the list.
-    ~TForm4() override;
+    TForm4(TUmgebung& umgebung, TFenster& fenster, TBestzeitenDienst& dienst);
 
     // ---- Controls, bottom to top (Unit4Form.cpp) ----
     TImage* hig = nullptr;
@@ -30,17 +29,16 @@ public:
     TRichEdit* RichEdit1 = nullptr;
 
     // ---- The list ----
-    QString oeff;
-    QStringList BL;
+    TBestzeitenDienst& bestzeiten;
+    // The service's 20 entries, as this window shows them.
+    QStringList& BL;
     int ak = -1;
     QString WUserName() const;
-    void schreiben();
 
     // ---- Handlers ----
     void FormCreate();
     void FormShow() override;
     void FormKeyUp(int Key) override;
-    void FormDestroy();
     void Label2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
     void ausMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,

@@ -62,6 +62,18 @@ TEST(Gitter, leereZellenDerFormStehenNichtImWeg) {
     EXPECT_FALSE(passtBei(g, art::w3s2mu, 1, 0)); // its foot would land on (2, 1)
 }
 
+TEST(Gitter, einPlatzNebenDemBrettPasstNicht) {
+    // w2s2 on an empty 8 x 8 board: its top left may go from 0 to 6 in each direction.
+    const gtt g = neuesGitter(8);
+    const struct {
+        int X, Y;
+        bool passt;
+    } faelle[] = {{6, 6, true},   {7, 0, false},  {0, 7, false}, {-1, 0, false},
+                  {0, -1, false}, {11, 1, false}, {3, 40, false}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(passtBei(g, art::w2s2, f.X, f.Y), f.passt) << f.X << ", " << f.Y;
+}
+
 TEST(Gitter, letzteSpalteUndZeileWerdenGefunden) {
     // Only the bottom-right 2 x 2 corner is free.
     gtt g = neuesGitter(8);

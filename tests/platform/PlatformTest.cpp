@@ -1,13 +1,16 @@
 // The stand-in layer: pictures with a transparent colour, picture controls, timers.
 #include "platform/Bitmap.h"
+#include "platform/CursorLader.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/Ressourcen.h"
 #include "platform/Timer.h"
 #include "platform/Umgebung.h"
 #include "support/Nachfolger.h"
 #include "support/Programm.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -72,6 +75,41 @@ TEST(Image, zeigtDenHintergrundDurchTransparentePixel) {
     EXPECT_EQ(bild.pixel(1, 0), qRgb(10, 20, 30));
     img->setTransparent(false);
     EXPECT_EQ(grund.grab().toImage().pixel(0, 0), qRgb(0, 255, 0));
+}
+
+// On a screen of the game's own density no picture gets a twin: everything is shown from the
+// picture itself, as it always was.
+TEST(Bitmap, beiEinfacherDichteKeinZwilling) {
+    ASSERT_EQ(ressourcen::mass(), 1);
+    TBitmap b;
+    ASSERT_TRUE(b.LoadFromResourceName(QStringLiteral("SB")));
+    EXPECT_TRUE(b.scharf().isNull());
+    b.Transparent = true;
+    EXPECT_EQ(b.ansicht(), b.maskiert());
+    TBitmap brett;
+    brett.neu(60, 60, qRgb(0, 0, 0));
+    brett.malen([](QPainter& p) { p.fillRect(1, 1, 2, 2, Qt::red); });
+    b.zeichneAuf(brett, 0, 0);
+    EXPECT_TRUE(brett.scharf().isNull());
+    EXPECT_EQ(brett.ansicht().size(), QSize(60, 60));
+    bool da = false;
+    EXPECT_EQ(cursorLaden(QStringLiteral("hand"), &da).pixmap().size(), QSize(32, 32));
+}
+
+// A rectangle grows to the widget pixels that cover every device pixel it touches: at 1.25
+// the pixel 2 spans the device pixels 2.5 .. 3.75, so the device pixels 2 and 3, which reach
+// back into pixel 1 and on into pixel 3.
+TEST(Image, aufGanzeGeraetepixelErweitert) {
+    const struct {
+        qreal d;
+        QRect r, soll;
+    } faelle[] = {
+        {1.0, QRect(2, 3, 1, 1), QRect(2, 3, 1, 1)},  {2.0, QRect(5, 7, 3, 2), QRect(5, 7, 3, 2)},
+        {1.25, QRect(2, 3, 1, 1), QRect(1, 2, 3, 2)}, {1.25, QRect(4, 4, 4, 4), QRect(4, 4, 4, 4)},
+        {1.5, QRect(4, 4, 2, 2), QRect(4, 4, 2, 2)},  {1.5, QRect(1, 1, 1, 1), QRect(0, 0, 2, 2)},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(aufGeraetepixel(f.r, f.d), f.soll) << f.d << " " << f.r.x() << "," << f.r.y();
 }
 
 TEST(Image, sichtbarIstDasEigeneFlagDesControls) {

@@ -31,7 +31,7 @@ QString laufzeit() {
 
 TEST(DesktopSystem, dieZweiteKopieWecktDieErste) {
     const QString name = eindeutig();
-    TDesktopSystem erste(name, geteilt), zweite(name, geteilt);
+    TDesktopSystem erste(name, geteilt, {}), zweite(name, geteilt, {});
     int geweckt = 0;
     ASSERT_TRUE(erste.alleinStarten([&] { ++geweckt; }));
     EXPECT_FALSE(zweite.alleinStarten([] { FAIL() << "the second copy is never woken"; }));
@@ -43,7 +43,7 @@ TEST(DesktopSystem, dieZweiteKopieWecktDieErste) {
 // The socket lies in the user's runtime folder and is open to this user only.
 TEST(DesktopSystem, sperreUndSocketNurFuerDenBenutzer) {
     const QString name = eindeutig();
-    TDesktopSystem s(name, geteilt);
+    TDesktopSystem s(name, geteilt, {});
     ASSERT_TRUE(s.alleinStarten([] {}));
     const QString sock = laufzeit() + u'/' + name;
     struct stat st {};
@@ -68,7 +68,7 @@ TEST(DesktopSystem, eineVerwaisteSperreHaeltNichtAuf) {
     sperre.close();
     // And the socket it left.
     QFile(laufzeit() + u'/' + name).open(QIODevice::WriteOnly);
-    TDesktopSystem s(name, geteilt);
+    TDesktopSystem s(name, geteilt, {});
     EXPECT_TRUE(s.alleinStarten([] {}));
 }
 

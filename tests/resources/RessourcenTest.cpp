@@ -142,6 +142,23 @@ TEST_P(BildTest, SeeThroughColourIsTheBottomLeftPixel) {
     }
 }
 
+// Each picture also at twice the size for dense screens, in any case of its name, with the
+// same depth and the same see-through colour in the bottom-left pixel.
+TEST_P(BildTest, TwiceTheSizeForDenseScreens) {
+    const QString n = QLatin1String(GetParam().name);
+    const QSize doppelt(GetParam().w * 2, GetParam().h * 2);
+    for (const QString& s : {n, gemischt(n)}) {
+        const QImage b = GetParam().fensterbild ? ressourcen::bild(s, 2) : ressourcen::bitmap(s, 2);
+        ASSERT_EQ(b.size(), doppelt) << s.toStdString();
+        EXPECT_EQ(b.devicePixelRatio(), 2.0);
+        EXPECT_EQ(b.depth() == 8, GetParam().bits == 8) << s.toStdString();
+        if (GetParam().schluessel) {
+            EXPECT_EQ(b.pixel(0, b.height() - 1) | 0xFF000000u,
+                      *GetParam().schluessel | 0xFF000000u);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tabelle, BildTest, ::testing::ValuesIn(bilder),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -164,6 +181,35 @@ TEST(Bloecke, LightGreysWithoutAPureWhitePixel) {
         EXPECT_GT(qRed(b.pixel(2, 24)), qRed(b.pixel(45, 24)) + 60) << g;
         EXPECT_GT(qRed(b.pixel(24, 2)), qRed(b.pixel(24, 45)) + 60) << g;
     }
+}
+
+// Twice the size, the block tiles keep the rule of the small ones: no pure white.
+TEST(Bloecke, TwiceTheSizeWithoutAPureWhitePixel) {
+    for (int g = 1; g <= 5; ++g) {
+        const QImage b = ressourcen::bitmap(QStringLiteral("block%1").arg(g), 2);
+        ASSERT_EQ(b.size(), QSize(96, 96));
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                const QRgb p = b.pixel(x, y);
+                ASSERT_EQ(qRed(p), qGreen(p)) << g;
+                ASSERT_LT(qRed(p), 255) << "white at " << x << "," << y << " of block" << g;
+            }
+    }
+}
+
+// The radio button's faces, only at twice the size: the ring on yellow, the point on black.
+TEST(Radio, FacesAtTwiceTheSize) {
+    for (const char* n : {"radiohell", "radiodunkel"}) {
+        const QImage b = ressourcen::bitmap(QLatin1String(n), 2);
+        ASSERT_EQ(b.size(), QSize(24, 24)) << n;
+        EXPECT_EQ(b.pixel(0, 23) | 0xFF000000u, qRgb(255, 255, 0)) << n;
+        EXPECT_NE(b.pixel(12, 12) | 0xFF000000u, qRgb(255, 255, 0)) << n;
+        EXPECT_TRUE(ressourcen::bitmap(QLatin1String(n)).isNull()) << n;
+    }
+    const QImage p = ressourcen::bitmap(QStringLiteral("RadioPunkt"), 2);
+    ASSERT_EQ(p.size(), QSize(16, 16));
+    EXPECT_EQ(p.pixel(0, 15) | 0xFF000000u, qRgb(0, 0, 0));
+    EXPECT_NE(p.pixel(8, 8) | 0xFF000000u, qRgb(0, 0, 0));
 }
 
 TEST(Kacheln, TileWithoutSeams) {
@@ -224,6 +270,7 @@ TEST(Fensterbilder, UnknownNamesGiveNothing) {
     EXPECT_TRUE(ressourcen::bitmap(QStringLiteral("block6")).isNull());
     EXPECT_TRUE(ressourcen::bild(QStringLiteral("hig")).isNull());
     EXPECT_TRUE(ressourcen::wave(QStringLiteral("hand")).isEmpty());
+    EXPECT_TRUE(ressourcen::bitmap(QStringLiteral("block6"), 2).isNull());
 }
 
 struct TZeigerZeile {
@@ -258,6 +305,19 @@ TEST(Zeiger, PicturesWithAlphaAndTheirHotSpot) {
     const QImage pfeil(ressourcen::cursorPfad(QStringLiteral("cur")));
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 32; ++x) EXPECT_EQ(qAlpha(pfeil.pixel(x, y)), 0) << x << "," << y;
+}
+
+// Twice the size, each cursor's hot spot in its own pixels: on the same spot of the drawing.
+TEST(Zeiger, TwiceTheSizeWithTheHotSpotDoubled) {
+    for (const auto& z : zeigerTabelle) {
+        const QImage b(ressourcen::cursorPfad(gemischt(QLatin1String(z.name)), 2));
+        ASSERT_EQ(b.size(), QSize(64, 64)) << z.name;
+        EXPECT_TRUE(b.hasAlphaChannel()) << z.name;
+        EXPECT_EQ(b.text(QStringLiteral("HotSpot")),
+                  QStringLiteral("%1,%2").arg(z.heiss.x() * 2).arg(z.heiss.y() * 2));
+        EXPECT_GE(qAlpha(b.pixel(z.heiss * 2)), 128) << z.name;
+        EXPECT_EQ(qAlpha(b.pixel(63, 0)), 0) << z.name;
+    }
 }
 
 TEST(Zeiger, RegisteredByNumber) {

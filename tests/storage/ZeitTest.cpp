@@ -48,3 +48,14 @@ TEST(Zeit, istUhrzeit) {
     for (const Fall& f : faelle)
         EXPECT_EQ(istUhrzeit(f.text), f.gueltig) << QStringView(f.text).toString().toStdString();
 }
+
+TEST(Zeit, istDatumZeit) {
+    for (const char* gut :
+         {"24.02.2024 09:05", "29.02.2024 23:59", "01.01.0001 00:00", "31.12.9999 00:00"})
+        EXPECT_TRUE(istDatumZeit(QString::fromLatin1(gut))) << gut;
+    for (const char* schlecht :
+         {"00.00.0000 00:00", "29.02.2100 10:00", "31.04.2024 10:00", "24.13.2024 10:00",
+          "24.02.2024 24:00", "24.02.2024 10:60", "24-02-2024 10:00", "24.02.2024 10:00 ",
+          "24.02.24 10:00", "2a.02.2024 10:00", ""})
+        EXPECT_FALSE(istDatumZeit(QString::fromLatin1(schlecht))) << schlecht;
+}

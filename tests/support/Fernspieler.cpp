@@ -33,7 +33,7 @@ bool TFernspieler::einstellungen(const QStringList& zeilen) const {
     return zeilenSchreiben(einstellungsDatei(), verschluesselt, TOrdnerArt::eigen);
 }
 
-bool TFernspieler::starten() {
+QProcessEnvironment TFernspieler::umgebung() const {
     QProcessEnvironment u;
     u.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     u.insert(QStringLiteral("HOME"), FStart.heim);
@@ -48,6 +48,11 @@ bool TFernspieler::starten() {
     QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     u.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit);
     for (const QString& k : FStart.umgebung.keys()) u.insert(k, FStart.umgebung.value(k));
+    return u;
+}
+
+bool TFernspieler::starten() {
+    const QProcessEnvironment u = umgebung();
     FSpiel.setProcessEnvironment(u);
     FAntworten.clear();
     FFehler.clear();
@@ -69,6 +74,10 @@ bool TFernspieler::starten() {
 
 bool TFernspieler::laeuft() const {
     return FSpiel.state() == QProcess::Running;
+}
+
+qint64 TFernspieler::pid() const {
+    return FSpiel.processId();
 }
 
 bool TFernspieler::endeAbwarten(int ms) {

@@ -53,6 +53,10 @@ public:
     // Starts the program and waits until its main window has slid in and shows.
     bool starten();
     bool laeuft() const;
+    qint64 pid() const;
+    // The environment the program gets: the player's folders, the display, the test's
+    // switches.
+    QProcessEnvironment umgebung() const;
     // Waits for the program's end: true when it ended by itself within ms.
     bool endeAbwarten(int ms = 20000);
     int exitCode() const;
@@ -79,6 +83,8 @@ public:
     void druecken(QPoint bildschirm);
     void bewegen(QPoint bildschirm);
     void loslassen();
+    // Any xdotool command line on the program's display (keys, clicks, several moves).
+    bool xdotool(const QStringList& befehle) const;
 
     // Picks the piece up from its slot in the dispenser and drops it with its top left on
     // the cell. Returns once the program has handled the drop (the level-end dialog shows,
@@ -102,7 +108,6 @@ public:
 private:
     QRect feld();
     QRect geber();
-    bool xdotool(const QStringList& befehle) const;
     QJsonObject fragen(const QByteArray& frage);
 
     TStart FStart;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 void setzen(const char* name, const QString& wert) {
@@ -26,13 +27,19 @@ TTestHeim::TTestHeim(Art art) : FOrdner(QDir::tempPath() + u'/' + namensAnfang()
     qunsetenv("XDG_DATA_DIRS");
     if (art != Art::Fenster) return;
 
-    // The offscreen platform's own screen is 800 x 800, too small for the game.
+    // The offscreen platform's own screen is 800 x 800, too small for the game. A suite that
+    // is to run at a scale of the screen (ZELVOR_TEST_SKALA, say 1.25) gets one as large in
+    // the game's pixels.
+    const double skala = std::clamp(qEnvironmentVariable("ZELVOR_TEST_SKALA").toDouble(), 1.0, 4.0);
     const QString schirm = heim.filePath(QStringLiteral("screen.json"));
     QFile f(schirm);
     if (f.open(QIODevice::WriteOnly))
-        f.write(R"({"screens":[{"name":"T","x":0,"y":0,"width":1920,"height":1080,)"
-                R"("logicalDpi":96}]})"
-                "\n");
+        f.write(QStringLiteral(R"({"screens":[{"name":"T","x":0,"y":0,"width":%1,"height":%2,)"
+                               R"("logicalDpi":96}]})"
+                               "\n")
+                    .arg(int(1920 * skala))
+                    .arg(int(1080 * skala))
+                    .toUtf8());
     f.close();
     setzen("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=") + schirm);
     // The caller's desktop settings would change sizes, fonts and looks.
@@ -41,4 +48,5 @@ TTestHeim::TTestHeim(Art art) : FOrdner(QDir::tempPath() + u'/' + namensAnfang()
           "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
           "QT_SCALE_FACTOR_ROUNDING_POLICY"})
         qunsetenv(n);
+    if (skala != 1.0) setzen("QT_SCALE_FACTOR", QString::number(skala));
 }

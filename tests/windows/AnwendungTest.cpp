@@ -82,7 +82,7 @@ TEST(Anwendung, dieFensterGreifenNurAufDieEigenenOrdnerZu) {
     TTestProgramm t;
     ASSERT_TRUE(t.erzeugt);
     EXPECT_TRUE(t.anwendung->Form1()->doku.startsWith(t.ordner.path()));
-    EXPECT_EQ(t.anwendung->Form4()->oeff,
+    EXPECT_EQ(t.anwendung->bestzeiten.oeff,
               t.ordner.path() + QStringLiteral("/oeffentlich/zelvor_.blt"));
 }
 

@@ -92,7 +92,7 @@ QByteArray TAuskunft::antwort(const QByteArray& frage) const {
         for (const teile* p : f->aoi) {
             steine.append(p->Visible());
             const QPoint o = p->mapToGlobal(QPoint(0, 0));
-            orte.append(QJsonArray{o.x(), o.y()});
+            orte.append(QJsonArray{o.x(), o.y(), p->width(), p->height()});
         }
         o = {{"lauf", f->lauf},
              {"level", f->level},

@@ -3,7 +3,7 @@
 // question a line, answered with one line of JSON on standard output.
 //
 //     zustand          {"lauf":true,"level":2,"punkte":17,"akt":false,"steine":[true,...],
-//                       "orte":[[x,y],...] (the pieces' top left on the screen),
+//                       "orte":[[x,y,w,h],...] (the pieces' place on the screen),
 //                       "fenster":{"Form3":{"sichtbar":true,"bereit":true}, ...}, ...}
 //     wo Form3.aus     {"x":..,"y":..,"w":..,"h":..}  the control's place on the screen
 //     text Form4.RichEdit1   {"text":"..."}          a label's, box's or edit's text

@@ -3,6 +3,11 @@
 // players' real list. The program itself has its folder compiled in; this one is never
 // installed.
 //
+// ZELVOR_PRUEF_HELFER names the helper: its test build (zelvor-bestzeiten-pruef) installed
+// setgid games by the test, or the installed one for the shared folder it was built with;
+// without it there is no helper, and the program writes the list itself, as a build
+// without its helper does.
+//
 // Two more switches, for a test that plays a whole game through the X server:
 //   ZELVOR_PRUEF_TAKT=0.01   the game's fixed waits at that share of their length (not 0:
 //                            a wait for a shown window would give up rather than sleep)
@@ -68,5 +73,9 @@ int main(int argc, char** argv) {
                              [&a, spur] { spurSchreiben(a.umg.zeitleiste, spur); });
         }
     };
-    return zelvorStarten(argc, argv, vorDerSchleife, QString::fromLocal8Bit(geteilt));
+    // The helper's test build takes the shared folder as its argument; the installed
+    // helper knows its own.
+    QStringList aufruf{qEnvironmentVariable("ZELVOR_PRUEF_HELFER", QStringLiteral("/nicht-da"))};
+    if (aufruf[0].endsWith(QLatin1String("-pruef"))) aufruf << QString::fromLocal8Bit(geteilt);
+    return zelvorStarten(argc, argv, vorDerSchleife, QString::fromLocal8Bit(geteilt), aufruf);
 }

@@ -21,7 +21,8 @@ trap aufraeumen EXIT
 export HOME=$arbeit/home XDG_RUNTIME_DIR=$arbeit/laufzeit
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-# The folder all players share, as the install makes it: writable by all, not sticky.
+# The folder all players share as installs before the helper made it: writable by all, not
+# sticky. The program here has no helper and writes the list there itself.
 export ZELVOR_PRUEF_GETEILT=$arbeit/geteilt
 mkdir -p "$ZELVOR_PRUEF_GETEILT"
 chmod 0777 "$ZELVOR_PRUEF_GETEILT"
