@@ -169,11 +169,14 @@ TEST_F(Fenster, escImEinfahrenHaeltAnUndFaehrtVonDortHinaus) {
     klang->leeren();
     bool liefImAus = true;
     int topImAus = 0;
+    TWeg weg(f1);
     beimAus(t.umg().zeitleiste, f1, [&] {
         liefImAus = f1->Timer1->laeuft();
         topImAus = f1->Top();
+        // A slide-in tick may still come before the key on a busy machine: only what
+        // follows "AUS" is the slide out.
+        weg.tops.clear();
     });
-    TWeg weg(f1);
     QObject::connect(f1, &TForm::geschlossen, [&] { weg.tops.push_back(-1); });
     taste(f1, Qt::Key_Escape);
     EXPECT_FALSE(liefImAus);
