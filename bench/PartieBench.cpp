@@ -71,7 +71,7 @@ void BM_ganzesSpiel(benchmark::State& state) {
         zuege = spieler.spielen();
         state.PauseTiming();
         levels = dialoge.levelenden;
-        if (l->f1->lauf || levels != 10) state.SkipWithError("the game did not complete");
+        if (l->f1->spiel().lauf() || levels != 10) state.SkipWithError("the game did not complete");
         l.reset();
         state.ResumeTiming();
     }

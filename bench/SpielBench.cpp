@@ -11,12 +11,12 @@
 
 namespace {
 // The windows on a desktop of the benchmark's own, waits paced to zero.
-struct TSpiel {
+struct TBankFenster {
     QTemporaryDir ordner;
     TAnwendung anwendung{std::make_unique<TFestesSystem>(ordner.path())};
     TUmgebung& umg = anwendung.umg;
     TForm1& form1 = (anwendung.erzeugen(), *anwendung.Form1());
-    TSpiel() { umg.takt.faktor = 0; }
+    TBankFenster() { umg.takt.faktor = 0; }
 };
 
 // A 10 x 10 board full but for a diagonal of holes: no piece of more than one cell fits, so
@@ -24,11 +24,11 @@ struct TSpiel {
 void fastVoll(TForm1& f) {
     f.makefeld(10);
     for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y) f.gitter[x][y] = x == y ? zelleLeer : zelleBelegt;
+        for (int y = 0; y < 10; ++y) f.spiel().setzeZelle(x, y, x == y ? zelleLeer : zelleBelegt);
 }
 
 void BM_passtFastVoll(benchmark::State& state) {
-    TSpiel s;
+    TBankFenster s;
     fastVoll(s.form1);
     const art formen[3] = {art::w2s2, art::w4s2lo, art::w3s2luru};
     for (int k = 0; k < 3; ++k) {
@@ -40,7 +40,7 @@ void BM_passtFastVoll(benchmark::State& state) {
 BENCHMARK(BM_passtFastVoll);
 
 void BM_neuGanzerSatz(benchmark::State& state) {
-    TSpiel s;
+    TBankFenster s;
     s.form1.makefeld(10);
     s.umg.zufall.RandSeed = 12348;
     for (auto _ : state) s.form1.neu(nullptr);

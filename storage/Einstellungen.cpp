@@ -6,88 +6,74 @@
 namespace Einstellungen {
 namespace {
 const QString zufall = QStringLiteral("Zufall");
+const QString keineNummer = QStringLiteral("99999");
 // What is kept of a line: far more than any value the file holds, so that a line cut
 // short never reads as one of them.
 constexpr qsizetype zeilenGrenze = 256;
 
-QString radio(const QString& ziffer) {
-    return QStringLiteral("Radio") + ziffer;
-}
-
-QString einsVon(const QString& wert, std::initializer_list<const char*> erlaubt,
-                const char* sonst) {
-    for (const char* e : erlaubt)
-        if (wert == QLatin1String(e)) return wert;
-    return QString::fromLatin1(sonst);
-}
-
-// The digit of the first selected option of a group, the first one if none is.
-QString gewaehlt(const TEinstellungsZiel& ziel, std::initializer_list<const char*> gruppe) {
-    for (const char* z : gruppe)
-        if (ziel.istGewaehlt(radio(QLatin1String(z)))) return QLatin1String(z);
-    return QLatin1String(*gruppe.begin());
+QString ja(bool b) {
+    return b ? QStringLiteral("1") : QStringLiteral("0");
 }
 } // namespace
 
 QString spielNummer(const QString& zeile) {
     const QString fuenf = zeile.left(5);
-    if (fuenf.isEmpty()) return QStringLiteral("99999");
+    if (fuenf.isEmpty()) return keineNummer;
     for (QChar c : fuenf)
-        if (c < u'0' || c > u'9') return QStringLiteral("99999");
+        if (c < u'0' || c > u'9') return keineNummer;
     return fuenf;
 }
 
-void anwenden(const QStringList& zeilen, TEinstellungsZiel& ziel) {
+TEinstellungen ausZeilen(const QStringList& zeilen) {
+    TEinstellungen e;
     const qsizetype n = zeilen.size();
-    if (n < 1) return;
-    ziel.setcheck(radio(einsVon(zeilen[0], {"6", "7"}, "6")), true);
-    if (n < 2) return;
-    ziel.setcheck(radio(einsVon(zeilen[1], {"1", "2", "3"}, "1")), true);
-    if (n < 3) return;
+    if (n < 1) return e;
+    e.einfarbig = zeilen[0] != u"7";
+    if (n < 2) return e;
+    e.seite = zeilen[1] == u"2" ? 9 : zeilen[1] == u"3" ? 10 : 8;
+    if (n < 3) return e;
     if (zeilen[2] == zufall) {
-        ziel.setEdit1Text(zufall);
-        ziel.zufallZeigen();
-        ziel.setOben(false);
-        ziel.setEmerk(QStringLiteral("99999"));
-        ziel.zufallSaeen();
+        e.nummer = zufall;
+        e.emerk = keineNummer;
     } else {
-        ziel.setEdit1Text(spielNummer(zeilen[2]));
+        e.nummer = spielNummer(zeilen[2]);
     }
-    if (n < 4) return;
-    ziel.setTon(zeilen[3] != u"0");
-    if (n < 5) return;
-    ziel.setcheck(radio(einsVon(zeilen[4], {"4", "5"}, "5")), true);
-    if (n < 6) return;
-    ziel.setEmerk(spielNummer(zeilen[5]));
-    if (n < 7) return;
-    ziel.setcheck(radio(QStringLiteral("8")), zeilen[6] == u"1");
+    if (n < 4) return e;
+    e.ton = zeilen[3] != u"0";
+    if (n < 5) return e;
+    // Anything but 4 is the demanding mode, not the panel's first choice.
+    e.leichter = zeilen[4] == u"4";
+    if (n < 6) return e;
+    e.emerk = spielNummer(zeilen[5]);
+    if (n < 7) return e;
+    e.zehn = zeilen[6] == u"1";
+    return e;
 }
 
-QStringList zeilen(TEinstellungsZiel& ziel) {
-    QStringList sl;
-    sl << gewaehlt(ziel, {"6", "7"});
-    sl << gewaehlt(ziel, {"1", "2", "3"});
-    if (ziel.Edit1Text().isEmpty()) ziel.setEdit1Text(QStringLiteral("0"));
-    sl << ziel.Edit1Text();
-    sl << (ziel.ton() ? QStringLiteral("1") : QStringLiteral("0"));
-    sl << gewaehlt(ziel, {"4", "5"});
-    sl << ziel.emerk();
-    sl << (ziel.istGewaehlt(radio(QStringLiteral("8"))) ? QStringLiteral("1")
-                                                        : QStringLiteral("0"));
-    return sl;
+QStringList zeilen(const TEinstellungen& e) {
+    const int seite = e.seite.value_or(8);
+    return {e.einfarbig.value_or(true) ? QStringLiteral("6") : QStringLiteral("7"),
+            seite == 9    ? QStringLiteral("2")
+            : seite == 10 ? QStringLiteral("3")
+                          : QStringLiteral("1"),
+            e.nummer.value_or(QStringLiteral("0")),
+            ja(e.ton.value_or(true)),
+            e.leichter.value_or(true) ? QStringLiteral("4") : QStringLiteral("5"),
+            e.emerk.value_or(QString()),
+            ja(e.zehn.value_or(false))};
 }
 
-void lesen(const QString& doku, TEinstellungsZiel& ziel) {
+TEinstellungen lesen(const QString& doku) {
     const auto sl = ersteZeilen(doku, TOrdnerArt::eigen, 7, zeilenGrenze);
-    if (!sl || sl->isEmpty()) return;
+    if (!sl || sl->isEmpty()) return {};
     QStringList klar;
     for (const QString& z : *sl) klar << Crypt(z);
-    anwenden(klar, ziel);
+    return ausZeilen(klar);
 }
 
-bool schreiben(const QString& doku, TEinstellungsZiel& ziel) {
+bool schreiben(const QString& doku, const TEinstellungen& e) {
     QStringList sl;
-    for (const QString& z : zeilen(ziel)) sl << Crypt(z);
+    for (const QString& z : zeilen(e)) sl << Crypt(z);
     return zeilenSchreiben(doku, sl, TOrdnerArt::eigen);
 }
 } // namespace Einstellungen

@@ -2,44 +2,37 @@
 // The settings file "zelvor_qmz.ini": the options panel's choices, seven scrambled lines.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// What the settings touch on the main window. The window answers with its own controls.
-class TEinstellungsZiel {
-public:
-    virtual ~TEinstellungsZiel() = default;
+// The panel's choices line by line, as plain values. What a file did not have stays empty,
+// and reading it changes nothing on the panel.
+struct TEinstellungen {
+    std::optional<bool> einfarbig{}; // line 1: "6" single-coloured pieces, "7" multicoloured
+    std::optional<int> seite{};      // line 2: "1", "2", "3" for a board of 8, 9, 10 cells
+    std::optional<QString> nummer{}; // line 3: the game number, or "Zufall" for random mode
+    std::optional<bool> ton{};       // line 4: "1" sound on
+    std::optional<bool> leichter{};  // line 5: "4" the easier mode, "5" the demanding one
+    std::optional<QString> emerk{};  // line 6: the game number random mode has put aside
+    std::optional<bool> zehn{};      // line 7: "1" ten levels, else five
 
-    // The option with this control name ("Radio" and a digit): setcheck on it, and
-    // whether it is selected.
-    virtual void setcheck(const QString& radio, bool wert) = 0;
-    virtual bool istGewaehlt(const QString& radio) const = 0;
-
-    virtual QString Edit1Text() const = 0;
-    virtual void setEdit1Text(const QString& text) = 0;
-    // Random mode as the file stores it: Edit1 disabled, Label4 hidden, fbz showing "FZUE".
-    virtual void zufallZeigen() = 0;
-    virtual void setOben(bool oben) = 0;
-    // Seed the game's generator from the clock.
-    virtual void zufallSaeen() = 0;
-
-    virtual bool ton() const = 0;
-    virtual void setTon(bool ton) = 0;
-    virtual QString emerk() const = 0;
-    virtual void setEmerk(const QString& emerk) = 0;
+    bool zufall() const { return nummer == QStringLiteral("Zufall"); }
+    bool operator==(const TEinstellungen&) const = default;
 };
 
 namespace Einstellungen {
 // The first five characters when they are digits only, else "99999".
 QString spielNummer(const QString& zeile);
 
-// Applies plain (unscrambled) lines, as many as there are, in the file's order.
-void anwenden(const QStringList& zeilen, TEinstellungsZiel& ziel);
-// The seven plain lines; an empty game-number box is set to "0" first.
-QStringList zeilen(TEinstellungsZiel& ziel);
+// Plain (unscrambled) lines, as many as there are, each with its fallback; random mode
+// puts "99999" aside until line 6 says otherwise.
+TEinstellungen ausZeilen(const QStringList& zeilen);
+// The seven plain lines; a choice left empty is written as its fallback.
+QStringList zeilen(const TEinstellungen& e);
 
-// Reads the file at doku and applies its first seven lines, also from a file of any size;
-// a missing, unreadable or empty file changes nothing.
-void lesen(const QString& doku, TEinstellungsZiel& ziel);
+// Reads the file at doku, its first seven lines, also from a file of any size; a missing,
+// unreadable or empty file gives nothing.
+TEinstellungen lesen(const QString& doku);
 // Writes the file at doku. False when it could not be written: the settings of this run
 // are then lost, the old file stays.
-[[nodiscard]] bool schreiben(const QString& doku, TEinstellungsZiel& ziel);
+[[nodiscard]] bool schreiben(const QString& doku, const TEinstellungen& e);
 } // namespace Einstellungen

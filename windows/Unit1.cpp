@@ -17,7 +17,8 @@
 
 #include <QCoreApplication>
 
-TForm1::TForm1(TUmgebung& umgebung, TFenster& fenster) : TForm(umgebung), TFensterBezug(fenster) {
+TForm1::TForm1(TUmgebung& umgebung, TFenster& fenster)
+    : TForm(umgebung), TFensterBezug(fenster), FSpiel(umgebung.zufall, *this) {
     const TKontrollen c = bauen(*this, form1Tabelle());
     c.hole(hig, "hig");
     c.hole(Label1, "Label1");
@@ -191,7 +192,6 @@ void TForm1::FormDestroy() {
     Edit1->OnKeyPress = nullptr;
     // A settings file that cannot be written loses this run's choices; nobody is left to tell.
     (void)schreiben();
-    gitter.clear();
     for (auto& p : aoi) {
         delete p;
         p = nullptr;

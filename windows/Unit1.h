@@ -1,10 +1,12 @@
 #pragma once
-// The main window. It carries the game: the board, the dispenser and its pieces, the
-// options panel, the title strip and every operation of a turn, a level and a game. The
-// members are grouped by topic; each topic's code lives in its own Unit1<Topic>.cpp, and
-// the arithmetic under them in game/, control/ and storage/.
+// The main window: the board, the dispenser and its pieces, the options panel, the title
+// strip, and every operation of a turn, a level and a game as the player sees and hears it.
+// The game object (game/Spiel.h) holds the game's state and does the steps that need no
+// window; the window asks it, draws, plays the sounds and waits. The members are grouped by
+// topic; each topic's code lives in its own Unit1<Topic>.cpp.
 #include "game/Formen.h"
 #include "game/Gitter.h"
+#include "game/Spiel.h"
 #include "platform/Bitmap.h"
 #include "platform/Farben.h"
 #include "platform/Form.h"
@@ -23,13 +25,18 @@ class TRadio;
 class TTimer;
 class teile;
 
-class TForm1 : public TForm, public TFensterBezug {
+class TForm1 : public TForm, public TFensterBezug, private TSpielHoerer {
     Q_OBJECT
 public:
     // Builds the window (FormCreate); Form2 must exist already.
     TForm1(TUmgebung& umgebung, TFenster& fenster);
     // Runs FormDestroy, which writes the settings.
     ~TForm1() override;
+
+    // The game on the board: its state and the steps of a turn. The window draws what it
+    // says, plays the sounds and does the waiting.
+    TSpiel& spiel() { return FSpiel; }
+    const TSpiel& spiel() const { return FSpiel; }
 
     // ---- Controls, bottom to top (Unit1Form.cpp describes them) ----
     TImage* hig = nullptr;
@@ -99,8 +106,6 @@ public:
     void FormDestroy();
 
     // ---- The board (Unit1Brett.cpp) ----
-    gtt gitter;
-    int anzahl = 8;
     int m3 = 21; // drop tolerance in pixels
     bool einzel(teile* img, int X, int Y);
     void dieses(teile* img);
@@ -126,10 +131,6 @@ public:
 
     // ---- Dealing (Unit1Geben.cpp) ----
     std::array<teile*, 3> aoi{};
-    std::array<int, 3> ix{255, 255, 255};
-    std::uint8_t ax = 0;
-    int merk = -1;
-    int weg = 0;
     void neu(QObject* Sender);
     void ExecuteMethod(QObject* Sender, const QString& Bezeichnung);
     void vorbereitung();
@@ -153,16 +154,10 @@ public:
     void fresh();
 
     // ---- Dragging and dropping (Unit1Ziehen.cpp) ----
-    bool isdown = false;
     int diffw = 0;
     int diffs = 0;
     int orix = 0;
     int oriy = 0;
-    bool akt = false;
-    bool nicht = false;
-    bool nur = true;
-    bool ok = false;
-    bool cuda = true;
     void myMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                      int Y);
     void myMouseMove(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
@@ -179,13 +174,7 @@ public:
     void bruch();
 
     // ---- Game flow (Unit1Ablauf.cpp) ----
-    bool lauf = false;
-    bool durch = false;
-    bool endeda = false;
     bool einmal = false;
-    bool istaste = false;
-    bool oben = true;
-    int randi = 0;
     void startClick(QObject* Sender);
     void wiederholenMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                               int X, int Y);
@@ -201,12 +190,6 @@ public:
     void ende();
 
     // ---- Levels, targets and score (Unit1Level.cpp) ----
-    int punkte = 0;
-    int ziel = 0;
-    int level = 1;
-    int levelmax = 0;
-    bool fertig = false;
-    bool komplett = false;
     int o = 0;
     void setnull();
     int seto(int lv);
@@ -217,8 +200,6 @@ public:
     void eintrag();
 
     // ---- Clock, pause and animations (Unit1Uhr.cpp) ----
-    TDateTime tdt = 0;
-    TDateTime tdtm = 0;
     int tgr = 0;
     QString Lzeit();
     void Timer2Timer();
@@ -297,7 +278,16 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    TSpiel FSpiel;
+    void zielGesetzt(int ziel) override;
+    void uhrGestartet() override;
     void satzBauen(int n);
+    void levelAn(QObject* Sender, bool istaste);
+    void levelAus(bool istaste);
+    void abwurf(teile* P, QPoint c);
+    void raus(teile* P);
+    // The pointer shown again after a drag, and the drop over.
+    void zeigerWieder();
     void verdrahten();
     // Centres a control horizontally over the game-number box.
     void ueberEdit1(QWidget* w);

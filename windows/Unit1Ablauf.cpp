@@ -15,70 +15,71 @@
 
 void TForm1::startClick(QObject* Sender) {
     Timer1->setInterval(0);
-    if (oben) zufall();
+    if (FSpiel.oben()) zufall();
     Image2->hide();
     tn = false;
-    endeda = false;
-    istaste = Sender == start;
+    FSpiel.startKlick(Sender == start);
+    const bool istaste = FSpiel.istaste();
     if (istaste) {
         Label7->show();
         if (start->Words().join(QString()).left(5) == QStringLiteral("Start")) {
             sound(QStringLiteral("joker"));
         } else {
             sound(QStringLiteral("tst"));
-            if (durch && abbrechen(false)) return;
+            if (FSpiel.durch() && abbrechen(false)) return;
         }
     }
-    makeenable(lauf, istaste);
-    lauf = !lauf;
-    if (lauf) {
-        setnull();
-        if (istaste && durch) Form4->ak = -1;
-        // A new game: closing it asks again, whatever the game before it reached.
-        if (istaste) komplett = false;
-        ellg->show();
-        merk = -1;
-        if (!einmal) Label3->show();
-        einmal = true;
-        eleer();
-        if (!istaste) {
-            Label3->hide();
-            anfang();
-        }
-        makelevel();
-        setziel(true);
-        fertig = false;
-        if (!istaste) {
-            umg.takt.ereignisse();
-            umg.takt.schlafen(200);
-        }
-        neu(Sender);
-    } else {
-        // After the last level the won level's sequence has already set level and score.
-        if (!fertig) {
-            Timer2->setInterval(0);
-            L2();
-            durch = false;
-            punkte = 0;
-            setnull();
-            level = 1;
-            setziel(true);
-            if (istaste) {
-                Form4->ak = -1;
-                tdtm = 0;
-                komplett = false;
-                ellg->hide();
-                Label7->hide();
-                makelevel();
-            }
-        }
-        Label3->hide();
-        anfang();
-        for (teile* p : aoi) p->hide();
-        medt();
-    }
+    makeenable(FSpiel.lauf(), istaste);
+    if (FSpiel.umschalten())
+        levelAn(Sender, istaste);
+    else
+        levelAus(istaste);
     wiederholen->hide();
     zusatz();
+}
+
+// A level begins: a new game by the button, the next level or the repeat by themselves.
+void TForm1::levelAn(QObject* Sender, bool istaste) {
+    setnull();
+    if (istaste && FSpiel.durch()) Form4->ak = -1;
+    FSpiel.levelBeginnen();
+    ellg->show();
+    if (!einmal) Label3->show();
+    einmal = true;
+    eleer();
+    if (!istaste) {
+        Label3->hide();
+        anfang();
+    }
+    makelevel();
+    setziel(true);
+    if (!istaste) {
+        umg.takt.ereignisse();
+        umg.takt.schlafen(200);
+    }
+    neu(Sender);
+}
+
+// The turns stop: the player's "Neu", or the end of a complete game.
+void TForm1::levelAus(bool istaste) {
+    // After the last level the won level's sequence has already set level and score.
+    if (!FSpiel.fertig()) {
+        Timer2->setInterval(0);
+        L2();
+        FSpiel.aufhoeren();
+        setnull();
+        setziel(true);
+        if (istaste) {
+            Form4->ak = -1;
+            ellg->hide();
+            Label7->hide();
+            makelevel();
+        }
+    }
+    Label3->hide();
+    anfang();
+    for (teile* p : aoi) p->hide();
+    medt();
 }
 
 void TForm1::wiederholenMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
@@ -88,9 +89,8 @@ void TForm1::wiederholenMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifie
 void TForm1::wiederholenMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     umg.takt.ereignisse();
     umg.takt.schlafen(150);
-    lauf = false;
+    FSpiel.wiederholen();
     sound(QStringLiteral("joker"));
-    punkte = 0;
     setnull();
     makepunkte();
     wiederholen->hide();
@@ -100,13 +100,13 @@ void TForm1::wiederholenMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers
 void TForm1::zufall() {
     bool zahl = false;
     const int n = Edit1->Text().toInt(&zahl);
-    randi = zahl ? n : 0;
+    FSpiel.setRandi(zahl ? n : 0);
     danach();
 }
 
 void TForm1::danach() {
-    umg.zufall.RandSeed = std::uint32_t(level * 3 + randi);
-    Edit1->setText(QString::number(randi));
+    FSpiel.danach();
+    Edit1->setText(QString::number(FSpiel.randi()));
     medt();
 }
 
@@ -122,9 +122,7 @@ void TForm1::medt() {
 }
 
 void TForm1::ende() {
-    if (endeda) return;
-    endeda = true;
-    durch = false;
+    if (!FSpiel.ende()) return;
     Form4->ak = Bestzeiten::verloren;
     Form3->Label1->setCaption(QStringLiteral("Nichts geht mehr"));
     umg.takt.schlafen(150);

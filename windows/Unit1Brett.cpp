@@ -17,18 +17,18 @@ constexpr TColor pktFarbe = 0x00FFE6E6;
 } // namespace
 
 bool TForm1::einzel(teile* img, int X, int Y) {
-    return ::einzel(gitter, img->zw, img->w, img->s, X, Y);
+    return FSpiel.einzel(img->zw, img->w, img->s, X, Y);
 }
 
 void TForm1::dieses(teile* img) {
-    img->pst = irgendwo(gitter, anzahl, img->zw, img->w, img->s);
+    img->pst = FSpiel.irgendwo(img->zw, img->w, img->s);
 }
 
 bool TForm1::passt() {
     for (teile* p : aoi) {
         if (!p->Visible()) continue;
         p->pst = false;
-        if (irgendwo(gitter, anzahl, p->zw, p->w, p->s)) {
+        if (FSpiel.irgendwo(p->zw, p->w, p->s)) {
             p->pst = true;
             return true;
         }
@@ -37,14 +37,13 @@ bool TForm1::passt() {
 }
 
 void TForm1::anfang() {
-    for (auto& spalte : gitter) std::fill(spalte.begin(), spalte.end(), zelleLeer);
+    FSpiel.leeren();
     feld->Picture.fuellen(qRgb(0, 0, 0));
     feld->geaendert();
 }
 
 void TForm1::makefeld(int z) {
-    gitter = neuesGitter(z);
-    anzahl = z;
+    FSpiel.brett(z);
     feld->Picture.neu(z * zellGroesse, z * zellGroesse, qRgb(0, 0, 0));
     anfang();
     // A fresh background: the frames of an earlier board size go with it.

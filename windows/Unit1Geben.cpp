@@ -1,6 +1,5 @@
 // Dealing a set of three pieces into the dispenser.
 #include "game/Saetze.h"
-#include "game/Ziehung.h"
 #include "platform/Umgebung.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
@@ -8,8 +7,7 @@
 #include <map>
 
 void TForm1::neu(QObject* Sender) {
-    const int n = waehleSatz(umg.zufall, merk);
-    merk = n;
+    const int n = FSpiel.satzWaehlen();
     const QString name = QStringLiteral("part%1").arg(n, 3, 10, QLatin1Char('0'));
     for (teile* p : aoi) p->setCursorNr(100);
     ExecuteMethod(Sender, name);
@@ -36,12 +34,11 @@ void TForm1::ExecuteMethod(QObject*, const QString& Bezeichnung) {
 }
 
 void TForm1::vorbereitung() {
-    weg = 3;
-    fll();
+    FSpiel.vorbereitung();
 }
 
 void TForm1::fll() {
-    ::fll(umg.zufall, ix, ax);
+    FSpiel.fll();
 }
 
 void TForm1::stelle() {
@@ -57,7 +54,7 @@ void TForm1::satzBauen(int n) {
     const TSatz& st = satz(n);
     for (std::size_t k = 0; k < 3; ++k) {
         teile* p = aoi[k];
-        const TColor f = f1[std::size_t(ix[k])];
+        const TColor f = f1[std::size_t(FSpiel.ix()[k])];
         makeEins(p, st[k].form, f);
         p->lt = st[k].lt;
         p->tp = st[k].tp;

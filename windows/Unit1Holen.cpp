@@ -13,7 +13,7 @@ void TForm1::holen(TForm* fm) {
     start->hide();
     wiederholen->hide();
     // After a complete game the celebration goes on behind the best times.
-    if (!komplett || Form3->isVisible()) leucht(true);
+    if (!FSpiel.komplett() || Form3->isVisible()) leucht(true);
     const int titel = Label1->height();
     alles->Picture.setBild(grab(QRect(0, titel, alles->width(), height() - titel)).toImage());
     alles->geaendert();

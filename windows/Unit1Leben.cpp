@@ -21,7 +21,7 @@ void TForm1::FormShow() {
 
 void TForm1::FormCloseQuery(bool& CanClose) {
     // A program told to end by its desktop cannot wait for an answer.
-    if (komplett || !lauf || Form2->vonaus || umg.Terminated) {
+    if (FSpiel.komplett() || !FSpiel.lauf() || Form2->vonaus || umg.Terminated) {
         Form2->hide();
         Form3->hide();
         Form4->hide();

@@ -21,8 +21,8 @@ constexpr TColor zahlFarbe = 0x00800000;
 } // namespace
 
 void TForm1::setnull() {
-    pkt->setFontColor(punkte == 0 ? nullFarbe : clBlack);
-    pkt->setCaption(QString::number(punkte));
+    pkt->setFontColor(FSpiel.punkte() == 0 ? nullFarbe : clBlack);
+    pkt->setCaption(QString::number(FSpiel.punkte()));
 }
 
 int TForm1::seto(int lv) {
@@ -43,7 +43,7 @@ void TForm1::levelZahl(TImage* img, int n) {
 }
 
 void TForm1::makelevel() {
-    const int b = levelBasis(level, levelmax);
+    const int b = levelBasis(FSpiel.level(), FSpiel.levelmax());
     ellg->hide();
     for (TImage* img : {i1, i2, i3, i4, i5}) {
         const int n = int(img->Tag) + b;
@@ -55,7 +55,8 @@ void TForm1::makelevel() {
 
 void TForm1::setziel(bool z) {
     const int seite = Radio1->Checked() ? 8 : Radio2->Checked() ? 9 : 10;
-    ziel = zielFuer(level, seite, Radio4->Checked(), levelmax);
+    const int level = FSpiel.level();
+    FSpiel.setziel(seite, Radio4->Checked());
     ellg->setVisible(z);
     o = seto(level);
     if (const int k = markerIndex(level); k >= 0) {
@@ -64,14 +65,18 @@ void TForm1::setziel(bool z) {
         if (z) bild->Picture.LoadFromResourceName(QStringLiteral("ella"));
         levelZahl(bild, level);
     }
+}
+
+void TForm1::zielGesetzt(int ziel) {
     Label7->setCaption(QStringLiteral("Mindestziel: ") + QString::number(ziel));
     ueberEdit1(Label7);
 }
 
 void TForm1::setzen() {
+    const gtt& gitter = FSpiel.gitter();
     feld->Picture.malen([&](QPainter& p) {
-        for (int x = 0; x < anzahl; ++x)
-            for (int y = 0; y < anzahl; ++y)
+        for (int x = 0; x < FSpiel.anzahl(); ++x)
+            for (int y = 0; y < FSpiel.anzahl(); ++y)
                 if (gitter[x][y] == zelleLeer)
                     p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse,
                                alsQColor(Label1->Color()));
@@ -83,40 +88,32 @@ void TForm1::setzen() {
 // level-end dialog is waited for, and the next level or the end of the game follows.
 void TForm1::makepunkte() {
     setnull();
-    if (punkte < ziel) {
+    if (!FSpiel.geschafft()) {
         setnull();
         return;
     }
     setzen();
     Timer2->setInterval(0);
-    if (level == levelmax) {
+    if (FSpiel.letzterLevel()) {
         eintrag();
         Timer1->OnTimer = [this] { myTimer(); };
         tgr = 3;
         Timer1->setInterval(100);
         Form3->Label1->setCaption(QStringLiteral("Spiel komplett"));
-        komplett = true;
+        FSpiel.spielKomplett();
         stern->raise();
         umg.takt.schlafen(150);
         sound(QStringLiteral("ende"));
     } else {
         umg.takt.schlafen(150);
         sound(QStringLiteral("ok"));
-        Form3->Label1->setCaption(QStringLiteral("Level ") + QString::number(level) +
+        Form3->Label1->setCaption(QStringLiteral("Level ") + QString::number(FSpiel.level()) +
                                   QStringLiteral(" geschafft"));
         eintrag();
     }
-    nur = false;
-    ++level;
-    punkte = 0;
-    fertig = true;
+    FSpiel.levelGeschafft();
     holen(Form3);
-    if (level > levelmax) {
-        level = 1;
-        lauf = true;
-    } else {
-        lauf = false;
-    }
+    FSpiel.nachLevelende();
     setnull();
     for (teile* p : aoi) {
         p->SetEnabled(true);
@@ -126,7 +123,8 @@ void TForm1::makepunkte() {
 }
 
 void TForm1::eintrag() {
-    const auto r = Form4->bestzeiten.eintrag(Form4->ak, level, Radio5->Checked(), tdtm,
-                                             umg.uhr.Now(), umg.system->anmeldename());
+    const auto r =
+        Form4->bestzeiten.eintrag(Form4->ak, FSpiel.level(), Radio5->Checked(), FSpiel.tdtm(),
+                                  umg.uhr.Now(), umg.system->anmeldename());
     if (r) Form4->Label1->setFontColor(TColor(r->farbe));
 }

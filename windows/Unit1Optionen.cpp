@@ -10,54 +10,47 @@
 
 namespace {
 constexpr TColor gelbFarbe = 0x0000FFFF;
-
-// The settings file reads and writes the panel through the window's own controls.
-class TFensterEinstellungen : public TEinstellungsZiel {
-public:
-    explicit TFensterEinstellungen(TForm1& f) : F(f) {}
-
-    void setcheck(const QString& radio, bool wert) override {
-        if (TRadio* r = finde(radio)) r->setcheck(wert);
-    }
-    bool istGewaehlt(const QString& radio) const override {
-        const TRadio* r = finde(radio);
-        return r && r->Checked();
-    }
-    QString Edit1Text() const override { return F.Edit1->Text(); }
-    void setEdit1Text(const QString& text) override { F.Edit1->setText(text); }
-    void zufallZeigen() override {
-        F.Edit1->setEnabled(false);
-        F.Label4->hide();
-        F.fbz->Picture.LoadFromResourceName(QStringLiteral("fzue"));
-        F.fbz->geaendert();
-    }
-    void setOben(bool oben) override { F.oben = oben; }
-    void zufallSaeen() override { F.umg.zufall.RandSeed = F.umg.uhr.TickCount(); }
-    bool ton() const override { return F.ton; }
-    void setTon(bool ton) override { F.ton = ton; }
-    QString emerk() const override { return F.emerk; }
-    void setEmerk(const QString& emerk) override { F.emerk = emerk; }
-
-private:
-    TRadio* finde(const QString& name) const {
-        return F.findChild<TRadio*>(name, Qt::FindDirectChildrenOnly);
-    }
-    TForm1& F;
-};
 } // namespace
 
 bool TForm1::einfarbig() const {
     return Radio6->Checked();
 }
 
+// The file's choices in its order, each only when the file has it: a choice of the panel
+// takes effect as if clicked, before the window is shown.
 void TForm1::lesen() {
-    TFensterEinstellungen ziel(*this);
-    Einstellungen::lesen(doku, ziel);
+    const TEinstellungen e = Einstellungen::lesen(doku);
+    if (e.einfarbig) (*e.einfarbig ? Radio6 : Radio7)->setcheck(true);
+    if (e.seite) (*e.seite == 9 ? Radio2 : *e.seite == 10 ? Radio3 : Radio1)->setcheck(true);
+    if (e.nummer) {
+        Edit1->setText(*e.nummer);
+        if (e.zufall()) {
+            Edit1->setEnabled(false);
+            Label4->hide();
+            fbz->Picture.LoadFromResourceName(QStringLiteral("fzue"));
+            fbz->geaendert();
+            FSpiel.setOben(false);
+            FSpiel.zufallSaeen(umg.uhr.TickCount());
+        }
+    }
+    if (e.ton) ton = *e.ton;
+    if (e.leichter) (*e.leichter ? Radio4 : Radio5)->setcheck(true);
+    if (e.emerk) emerk = *e.emerk;
+    if (e.zehn) Radio8->setcheck(*e.zehn);
 }
 
+// Of each group the first chosen option, the group's first when none is.
 bool TForm1::schreiben() {
-    TFensterEinstellungen ziel(*this);
-    return Einstellungen::schreiben(doku, ziel);
+    if (Edit1->Text().isEmpty()) Edit1->setText(QStringLiteral("0"));
+    TEinstellungen e;
+    e.einfarbig = Radio6->Checked() || !Radio7->Checked();
+    e.seite = Radio1->Checked() ? 8 : Radio2->Checked() ? 9 : Radio3->Checked() ? 10 : 8;
+    e.nummer = Edit1->Text();
+    e.ton = ton;
+    e.leichter = Radio4->Checked() || !Radio5->Checked();
+    e.emerk = emerk;
+    e.zehn = Radio8->Checked();
+    return Einstellungen::schreiben(doku, e);
 }
 
 void TForm1::Radio1Change(QObject* Sender) {
@@ -90,7 +83,7 @@ void TForm1::drei_frb(TRadio* r, TLabel* l) {
 void TForm1::Radio8Change(QObject*) {
     sound(QStringLiteral("tst"));
     const bool zehn = Radio8->Checked();
-    levelmax = zehn ? 10 : 5;
+    FSpiel.setLevelmax(zehn ? 10 : 5);
     LabelR8->setFontColor(zehn ? gelbFarbe : clWhite);
     LabelR8->setCaption(zehn ? QStringLiteral(" Levelzahl (10)")
                              : QStringLiteral(" Levelzahl (5)"));
@@ -119,8 +112,8 @@ void TForm1::Edit1KeyPress(QObject*, QChar& Key) {
 void TForm1::fbzMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     fbz->Picture.LoadFromResourceName(QStringLiteral("fzue"));
     fbz->geaendert();
-    const bool einschalten = oben;
-    oben = !oben;
+    const bool einschalten = FSpiel.oben();
+    FSpiel.setOben(!einschalten);
     if (!einschalten) return;
     sound(QStringLiteral("tst"));
     emerk = Edit1->Text();
@@ -128,12 +121,12 @@ void TForm1::fbzMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int,
     umg.takt.ereignisse();
     Edit1->setEnabled(false);
     Label4->hide();
-    umg.zufall.RandSeed = umg.uhr.TickCount();
+    FSpiel.zufallSaeen(umg.uhr.TickCount());
 }
 
 // The press has switched: random mode stays on until the next click.
 void TForm1::fbzMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    if (!oben) return;
+    if (!FSpiel.oben()) return;
     fbz->Picture.LoadFromResourceName(QStringLiteral("fzoe"));
     fbz->geaendert();
     sound(QStringLiteral("tst"));
@@ -171,14 +164,14 @@ void TForm1::makeenable(bool b, bool n) {
     } else {
         start->setschrift(QStringLiteral("Start"));
         start->setfarbe(startFarbe);
-        if (level == 1 || n) {
+        if (FSpiel.level() == 1 || n) {
             Label4->setFontColor(clWhite);
             Edit1->setColor(blassblau);
             LabelR8->setFontColor(Radio8->Checked() ? gelbFarbe : clWhite);
         }
         LabelR8->setCursorNr(100);
     }
-    if (level > 1 && !n) return;
+    if (FSpiel.level() > 1 && !n) return;
     for (TRadio* r : {Radio6, Radio7, Radio4, Radio5, Radio1, Radio2, Radio3, Radio8})
         r->SetEnabled(b);
     if (b) {
@@ -187,7 +180,7 @@ void TForm1::makeenable(bool b, bool n) {
         for (TLabel* l : {LabelR1, LabelR2, LabelR3, LabelR4, LabelR5, LabelR6, LabelR7, LabelR8})
             l->setCursorNr(99);
     }
-    Edit1->setEnabled(b && oben);
+    Edit1->setEnabled(b && FSpiel.oben());
     fbz->setVisible(b);
 }
 

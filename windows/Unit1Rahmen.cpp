@@ -37,7 +37,7 @@ void TForm1::Label1MouseMove(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, i
 
 // The press grabbed the mouse for the strip; the release ends the grab.
 void TForm1::Label1MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    isdown = false;
+    FSpiel.losgelassen();
 }
 
 void TForm1::Label1DblClick(QObject*) {
@@ -47,7 +47,7 @@ void TForm1::Label1DblClick(QObject*) {
 }
 
 void TForm1::verschiebenx(QWidget* tco) {
-    if (!isdown) return;
+    if (!FSpiel.isdown()) return;
     const QPoint p = umg.system->zeiger();
     tco->move(p.x() - diffw, p.y() - diffs);
 }
@@ -79,7 +79,7 @@ void TForm1::ausMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, i
             Form2->beiende = true;
             return;
         }
-        durch = false;
+        FSpiel.levelZuEnde();
     }
     Close();
 }

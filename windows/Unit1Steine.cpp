@@ -9,7 +9,7 @@ void TForm1::laden(TBitmap& bp, int lv) {
 }
 
 void TForm1::faerben(TColor Farbe, bool n) {
-    int lv = level;
+    int lv = FSpiel.level();
     if (lv > 5) lv -= 5;
     if (n && einfarbig()) Farbe = einfarbigeFarbe;
     TBitmap b;

@@ -1,5 +1,4 @@
 // Clearing complete lines after a placement, and giving pieces their colour back.
-#include "game/Linien.h"
 #include "platform/Umgebung.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
@@ -7,14 +6,14 @@
 #include <QPainter>
 
 void TForm1::testen() {
-    const int dazu = markiereLinien(gitter, anzahl);
-    if (dazu == 0) return;
-    punkte += dazu;
+    if (FSpiel.linienMarkieren() == 0) return;
+    // The board as it stands after each wait.
+    const gtt& gitter = FSpiel.gitter();
     umg.takt.ereignisse();
     umg.takt.schlafen(200);
     sterne.LoadFromResourceName(einfarbig() ? QStringLiteral("se") : QStringLiteral("sb"));
-    for (int x = 0; x < anzahl; ++x)
-        for (int y = 0; y < anzahl; ++y)
+    for (int x = 0; x < FSpiel.anzahl(); ++x)
+        for (int y = 0; y < FSpiel.anzahl(); ++y)
             if (gitter[x][y] == zelleInLinie)
                 sterne.zeichneAuf(feld->Picture, x * zellGroesse + 1, y * zellGroesse + 1);
     feld->geaendert();
@@ -22,15 +21,13 @@ void TForm1::testen() {
     umg.takt.ereignisse();
     umg.takt.schlafen(333);
     feld->Picture.malen([&](QPainter& p) {
-        for (int x = 0; x < anzahl; ++x)
-            for (int y = 0; y < anzahl; ++y)
+        for (int x = 0; x < FSpiel.anzahl(); ++x)
+            for (int y = 0; y < FSpiel.anzahl(); ++y)
                 if (gitter[x][y] == zelleInLinie)
                     p.fillRect(x * zellGroesse, y * zellGroesse, zellGroesse, zellGroesse,
                                Qt::black);
     });
-    for (int x = 0; x < anzahl; ++x)
-        for (int y = 0; y < anzahl; ++y)
-            if (gitter[x][y] == zelleInLinie) gitter[x][y] = zelleLeer;
+    FSpiel.linienLeeren();
     feld->geaendert();
 }
 
@@ -38,6 +35,6 @@ void TForm1::fresh() {
     for (teile* p : aoi) {
         if (!p->Visible()) continue;
         // Rebuilding at a further fitting position would change nothing more.
-        if (irgendwo(gitter, anzahl, p->zw, p->w, p->s)) makeEins(p, p->rt, TColor(p->Tag));
+        if (FSpiel.irgendwo(p->zw, p->w, p->s)) makeEins(p, p->rt, TColor(p->Tag));
     }
 }

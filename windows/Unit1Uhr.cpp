@@ -19,7 +19,12 @@ constexpr TColor statusFarbe = 0x00FFCECE;
 } // namespace
 
 QString TForm1::Lzeit() {
-    return ::Lzeit(umg.uhr.Now(), tdt, level, tdtm);
+    return FSpiel.Lzeit(umg.uhr.Now());
+}
+
+void TForm1::uhrGestartet() {
+    Timer2Timer();
+    Timer2->setInterval(1000);
 }
 
 void TForm1::Timer2Timer() {
@@ -38,7 +43,7 @@ bool TForm1::ispause() {
 
 void TForm1::nachpause() {
     if (!ispause() || Form2->isVisible() || Form3->isVisible() || Form4->isVisible()) return;
-    tdt = fortsetzen(umg.uhr.Now(), tdtm);
+    FSpiel.nachpause(umg.uhr.Now());
     Timer2->setInterval(1000);
 }
 

@@ -133,8 +133,7 @@ void TForm2::OKClick(QObject*) {
         Form1->sound(QStringLiteral("endex"));
         return;
     }
-    Form1->lauf = false;
-    Form1->durch = false;
+    Form1->spiel().aufgegeben();
     Form1->Close();
 }
 

@@ -48,19 +48,20 @@ void TForm3::FormShow() {
     Form1->Timer2->setInterval(0);
     Form1->best->hide();
     Label2->setCaption(QStringLiteral("     Zelvor "));
-    Form1->durch = false;
+    TSpiel& spiel = Form1->spiel();
+    spiel.levelZuEnde();
     TColor titel = verlorenFarbe, schrift = clWhite;
     QString kachel = QStringLiteral("HIGR");
     int zeiger = 98;
-    if (Form1->fertig && Form1->levelmax < Form1->level) {
-        Label2->setCaption(Label2->Caption() + u'(' + QString::number(Form1->levelmax) + u')');
+    if (spiel.fertig() && spiel.levelmax() < spiel.level()) {
+        Label2->setCaption(Label2->Caption() + u'(' + QString::number(spiel.levelmax()) + u')');
         zeiger = 97;
         Form1->stern->raise();
         schrift = clBlack;
         const bool schwer = Form1->Radio5->Checked();
         titel = schwer ? schwerFarbe : leichtFarbe;
         kachel = schwer ? QStringLiteral("HIGB") : QStringLiteral("HIGG");
-    } else if (Form1->fertig) {
+    } else if (spiel.fertig()) {
         zeiger = 99;
         titel = geschafftFarbe;
         kachel = QStringLiteral("HIG");
@@ -74,10 +75,7 @@ void TForm3::FormShow() {
     Label1->move((width() - Label1->width()) / 2, Label1->y());
     Label1->show();
     mitte(this);
-    if (!Form1->cuda) {
-        umg.system->zeigerZeigen();
-        Form1->cuda = true;
-    }
+    if (spiel.zeigerZeigen()) umg.system->zeigerZeigen();
 }
 
 // The main window comes back as the player left it: a lost level offers its repeat in the
@@ -90,13 +88,13 @@ void TForm3::FormClose() {
     schluss();
     f->best->show();
     umg.takt.ereignisse();
-    if (!f->fertig) {
+    if (!f->spiel().fertig()) {
         if (f->Radio4->Checked())
             f->wiederholen->show();
         else
             blink();
     }
-    f->weg = 3;
+    f->spiel().geberVoll();
 }
 
 void TForm3::FormKeyUp(int Key) {
@@ -115,7 +113,7 @@ void TForm3::ausMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int,
     umg.takt.ereignisse();
     const int z = hig->Cursor();
     Form1->sound(z == 97 || z == 98 ? QStringLiteral("tst") : QStringLiteral("joker"));
-    Form1->Label7->setVisible(Form1->levelmax >= Form1->level);
+    Form1->Label7->setVisible(Form1->spiel().levelmax() >= Form1->spiel().level());
     if (!Form1->Label7->Visible()) Form1->makelevel();
 }
 

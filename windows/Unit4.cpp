@@ -1,5 +1,6 @@
 #include "windows/Unit4.h"
 
+#include "control/Modus.h"
 #include "controls/Radio.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -72,9 +73,10 @@ void TForm4::FormShow() {
         Form2->makehig(hig, clNavy, QStringLiteral("HIG"));
     }
     Form3->mitte(this);
-    if (Form1->lauf && Form1->tdtm != 0 && !Form1->ispause() && ak < Bestzeiten::verloren) {
-        Label1->setCaption(QStringLiteral("Level ") + QString::number(Form1->level - 1) +
-                           QStringLiteral(" - ") + langeZeit(Form1->tdtm));
+    const TSpiel& spiel = Form1->spiel();
+    if (spiel.lauf() && spiel.tdtm() != 0 && !Form1->ispause() && ak < Bestzeiten::verloren) {
+        Label1->setCaption(QStringLiteral("Level ") + QString::number(spiel.level() - 1) +
+                           QStringLiteral(" - ") + langeZeit(spiel.tdtm()));
         Label1->move((width() - Label1->width()) / 2, Label1->y());
     } else {
         Label1->setCaption(QString());
@@ -84,9 +86,7 @@ void TForm4::FormShow() {
 
 void TForm4::schrift() {
     const bool leicht = Form1->Radio4->Checked();
-    const QString modus = QStringLiteral("(Modus: ") +
-                          (leicht ? Form1->LabelR4 : Form1->LabelR5)->Caption().mid(1) +
-                          QStringLiteral(")");
+    const QString modus = QStringLiteral("(Modus: ") + modusName(leicht) + QStringLiteral(")");
     RichEdit1->Clear();
     for (const QString& z : {nbsp, titel, modus, nbsp, nbsp, kopf, nbsp}) RichEdit1->LinesAdd(z);
     for (int i = 1; i <= 10; ++i) {

@@ -1,12 +1,13 @@
 #pragma once
 // A stand-in for the main window's options panel: option groups that behave like the
 // radio controls, the other settings as plain values, and a log of what was done to it.
+// It takes the settings the way the window does, line by line, and gives them back.
 #include "storage/Einstellungen.h"
 
 #include <QMap>
 #include <QStringList>
 
-class TPanelAttrappe : public TEinstellungsZiel {
+class TPanelAttrappe {
 public:
     // The panel before the settings are read.
     QMap<QString, bool> gewaehlt{{"Radio1", true},  {"Radio2", false}, {"Radio3", false},
@@ -22,41 +23,76 @@ public:
     int gesaet = 0;
     QStringList protokoll;
 
-    void setcheck(const QString& radio, bool wert) override {
+    void setcheck(const QString& radio, bool wert) {
         protokoll << QStringLiteral("%1=%2").arg(radio).arg(wert);
         if (wert)
             for (const QString& r : gruppe(radio)) gewaehlt[r] = false;
         gewaehlt[radio] = wert;
     }
-    bool istGewaehlt(const QString& radio) const override { return gewaehlt.value(radio); }
-    QString Edit1Text() const override { return edit1; }
-    void setEdit1Text(const QString& text) override {
+    bool istGewaehlt(const QString& radio) const { return gewaehlt.value(radio); }
+    QString Edit1Text() const { return edit1; }
+    void setEdit1Text(const QString& text) {
         protokoll << QStringLiteral("Edit1=") + text;
         edit1 = text;
     }
-    void zufallZeigen() override {
+    void zufallZeigen() {
         protokoll << QStringLiteral("zufallZeigen");
         edit1Aktiv = false;
         label4Sichtbar = false;
         fbzBild = QStringLiteral("FZUE");
     }
-    void setOben(bool b) override {
+    void setOben(bool b) {
         protokoll << QStringLiteral("oben=%1").arg(b);
         oben = b;
     }
-    void zufallSaeen() override {
+    void zufallSaeen() {
         protokoll << QStringLiteral("saeen");
         ++gesaet;
     }
-    bool ton() const override { return tonAn; }
-    void setTon(bool b) override {
+    bool ton() const { return tonAn; }
+    void setTon(bool b) {
         protokoll << QStringLiteral("ton=%1").arg(b);
         tonAn = b;
     }
-    QString emerk() const override { return emerkWert; }
-    void setEmerk(const QString& s) override {
+    QString emerk() const { return emerkWert; }
+    void setEmerk(const QString& s) {
         protokoll << QStringLiteral("emerk=") + s;
         emerkWert = s;
+    }
+
+    void anwenden(const TEinstellungen& e) {
+        if (e.einfarbig) setcheck(*e.einfarbig ? "Radio6" : "Radio7", true);
+        if (e.seite)
+            setcheck(*e.seite == 9 ? "Radio2" : *e.seite == 10 ? "Radio3" : "Radio1", true);
+        if (e.nummer) {
+            setEdit1Text(*e.nummer);
+            if (e.zufall()) {
+                zufallZeigen();
+                setOben(false);
+                zufallSaeen();
+            }
+        }
+        if (e.ton) setTon(*e.ton);
+        if (e.leichter) setcheck(*e.leichter ? "Radio4" : "Radio5", true);
+        if (e.emerk) setEmerk(*e.emerk);
+        if (e.zehn) setcheck("Radio8", *e.zehn);
+    }
+    // The choices to write: of each group the first chosen, the first when none is; an
+    // empty box is given, and left, as "0".
+    TEinstellungen wert() {
+        if (edit1.isEmpty()) edit1 = QStringLiteral("0");
+        TEinstellungen e;
+        e.einfarbig = gewaehlt.value("Radio6") || !gewaehlt.value("Radio7");
+        e.seite = gewaehlt.value("Radio1")   ? 8
+                  : gewaehlt.value("Radio2") ? 9
+                  : gewaehlt.value("Radio3") ? 10
+                                             : 8;
+        e.nummer = edit1;
+        e.ton = tonAn;
+        e.leichter = gewaehlt.value("Radio4") || !gewaehlt.value("Radio5");
+        e.emerk = emerkWert;
+        e.zehn = gewaehlt.value("Radio8");
+        return e;
     }
 
     // The selected option of each group, in the file's order, and Radio8.

@@ -77,8 +77,8 @@ TEST(Einstellungen, jedeZeileMitIhremErsatzwertUndIhremHalt) {
         {{"6", "3", "123456"}, {"Radio6=1", "Radio3=1", "Edit1=12345"}},
         {{"6", "3", "12a"}, {"Radio6=1", "Radio3=1", "Edit1=99999"}},
         {{"6", "1", "Zufall"},
-         {"Radio6=1", "Radio1=1", "Edit1=Zufall", "zufallZeigen", "oben=0", "emerk=99999",
-          "saeen"}},
+         {"Radio6=1", "Radio1=1", "Edit1=Zufall", "zufallZeigen", "oben=0", "saeen",
+          "emerk=99999"}},
         {{"6", "1", "zufall"}, {"Radio6=1", "Radio1=1", "Edit1=99999"}},
         {{"6", "1", "5", "0"}, {"Radio6=1", "Radio1=1", "Edit1=5", "ton=0"}},
         {{"6", "1", "5", ""}, {"Radio6=1", "Radio1=1", "Edit1=5", "ton=1"}},
@@ -97,14 +97,61 @@ TEST(Einstellungen, jedeZeileMitIhremErsatzwertUndIhremHalt) {
     };
     for (const Fall& f : faelle) {
         TPanelAttrappe p;
-        Einstellungen::anwenden(f.zeilen, p);
+        p.anwenden(Einstellungen::ausZeilen(f.zeilen));
         EXPECT_EQ(p.protokoll, f.protokoll) << f.zeilen.join('|').toStdString();
     }
 }
 
+// The lines as plain values: only the lines there are, each read by its own rule.
+TEST(Einstellungen, dieZeilenAlsWerte) {
+    struct Fall {
+        QStringList zeilen;
+        TEinstellungen wert;
+    };
+    const Fall faelle[] = {
+        {{}, {}},
+        {{"7"}, {.einfarbig = false}},
+        {{"6", "3"}, {.einfarbig = true, .seite = 10}},
+        {{"x", "2", "Zufall"},
+         {.einfarbig = true, .seite = 9, .nummer = "Zufall", .emerk = "99999"}},
+        {{"6", "1", "Zufall", "0", "4", "00042"},
+         {.einfarbig = true,
+          .seite = 8,
+          .nummer = "Zufall",
+          .ton = false,
+          .leichter = true,
+          .emerk = "00042"}},
+        {{"7", "9", "0815", "1", "5", "12", "0"},
+         {.einfarbig = false,
+          .seite = 8,
+          .nummer = "0815",
+          .ton = true,
+          .leichter = false,
+          .emerk = "12",
+          .zehn = false}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_TRUE(Einstellungen::ausZeilen(f.zeilen) == f.wert)
+            << f.zeilen.join('|').toStdString();
+}
+
+// A choice left empty is written as its fallback; the rest as it is.
+TEST(Einstellungen, werteAlsZeilen) {
+    EXPECT_EQ(Einstellungen::zeilen({}), (QStringList{"6", "1", "0", "1", "4", "", "0"}));
+    const TEinstellungen e{.einfarbig = false,
+                           .seite = 10,
+                           .nummer = "Zufall",
+                           .ton = false,
+                           .leichter = false,
+                           .emerk = "4711",
+                           .zehn = true};
+    EXPECT_EQ(Einstellungen::zeilen(e), (QStringList{"7", "3", "Zufall", "0", "5", "4711", "1"}));
+    EXPECT_TRUE(Einstellungen::ausZeilen(Einstellungen::zeilen(e)) == e);
+}
+
 TEST(Einstellungen, zufallMitGemerkterNummer) {
     TPanelAttrappe p;
-    Einstellungen::anwenden(Fixturen::zufallsEinstellungen(), p);
+    p.anwenden(Einstellungen::ausZeilen(Fixturen::zufallsEinstellungen()));
     EXPECT_EQ(p.auswahl(), "625-8");
     EXPECT_EQ(p.edit1, "Zufall");
     EXPECT_FALSE(p.edit1Aktiv);
@@ -117,14 +164,14 @@ TEST(Einstellungen, zufallMitGemerkterNummer) {
 }
 
 TEST_F(Einstellungsdatei, ohneDateiBleibtAllesWieEsIst) {
-    Einstellungen::lesen(doku, panel);
+    panel.anwenden(Einstellungen::lesen(doku));
     EXPECT_TRUE(panel.protokoll.isEmpty());
     erwarteAnfangszustand(panel);
 }
 
 TEST_F(Einstellungsdatei, leereDateiAendertNichts) {
     fixtur("einstellungen_leer.ini");
-    Einstellungen::lesen(doku, panel);
+    panel.anwenden(Einstellungen::lesen(doku));
     EXPECT_TRUE(panel.protokoll.isEmpty());
 }
 
@@ -133,7 +180,7 @@ TEST_F(Einstellungsdatei, gueltigeDateiInJedemZeilenende) {
          {"einstellungen_gueltig.ini", "einstellungen_nur_cr.ini", "einstellungen_nur_lf.ini"}) {
         fixtur(name);
         TPanelAttrappe p;
-        Einstellungen::lesen(doku, p);
+        p.anwenden(Einstellungen::lesen(doku));
         EXPECT_EQ(p.auswahl(), "734+8") << name;
         EXPECT_EQ(p.edit1, "04711") << name;
         EXPECT_FALSE(p.tonAn) << name;
@@ -144,7 +191,7 @@ TEST_F(Einstellungsdatei, gueltigeDateiInJedemZeilenende) {
 
 TEST_F(Einstellungsdatei, kurzeDateiSetztNurFarbeUndGroesse) {
     fixtur("einstellungen_kurz.ini");
-    Einstellungen::lesen(doku, panel);
+    panel.anwenden(Einstellungen::lesen(doku));
     EXPECT_EQ(panel.protokoll, (QStringList{"Radio7=1", "Radio3=1"}));
     EXPECT_EQ(panel.auswahl(), "734-8");
     EXPECT_EQ(panel.edit1, "99999");
@@ -153,7 +200,7 @@ TEST_F(Einstellungsdatei, kurzeDateiSetztNurFarbeUndGroesse) {
 
 TEST_F(Einstellungsdatei, unbekannteWerteNehmenIhrenErsatz) {
     fixtur("einstellungen_unbekannt.ini");
-    Einstellungen::lesen(doku, panel);
+    panel.anwenden(Einstellungen::lesen(doku));
     EXPECT_EQ(panel.auswahl(), "615-8");
     EXPECT_EQ(panel.edit1, "99999");
     EXPECT_TRUE(panel.tonAn);
@@ -168,7 +215,7 @@ TEST_F(Einstellungsdatei, schreibtSiebenZeilenInDieserReihenfolge) {
     panel.edit1.clear();
     panel.tonAn = false;
     panel.emerkWert.clear();
-    ASSERT_TRUE(Einstellungen::schreiben(doku, panel));
+    ASSERT_TRUE(Einstellungen::schreiben(doku, panel.wert()));
     // An empty box is stored, and left, as "0".
     EXPECT_EQ(panel.edit1, "0");
     EXPECT_EQ(klar(), (QStringList{"7", "2", "0", "0", "5", "", "1"}));
@@ -183,8 +230,8 @@ TEST_F(Einstellungsdatei, schreibtSiebenZeilenInDieserReihenfolge) {
 
 TEST_F(Einstellungsdatei, hinUndZurueck) {
     fixtur("einstellungen_gueltig.ini");
-    Einstellungen::lesen(doku, panel);
-    ASSERT_TRUE(Einstellungen::schreiben(doku, panel));
+    panel.anwenden(Einstellungen::lesen(doku));
+    ASSERT_TRUE(Einstellungen::schreiben(doku, panel.wert()));
     // What the fixture holds is exactly what is written back.
     QFile f(QStringLiteral(ZELVOR_FIXTUREN "/einstellungen_gueltig.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -192,9 +239,9 @@ TEST_F(Einstellungsdatei, hinUndZurueck) {
 
     panel.setEdit1Text("Zufall");
     panel.setEmerk("00042");
-    ASSERT_TRUE(Einstellungen::schreiben(doku, panel));
+    ASSERT_TRUE(Einstellungen::schreiben(doku, panel.wert()));
     TPanelAttrappe neu;
-    Einstellungen::lesen(doku, neu);
+    neu.anwenden(Einstellungen::lesen(doku));
     EXPECT_EQ(neu.auswahl(), panel.auswahl());
     EXPECT_EQ(neu.edit1, "Zufall");
     EXPECT_FALSE(neu.oben);
@@ -207,7 +254,7 @@ TEST_F(Einstellungsdatei, zeilenNachDerSiebtenZaehlenNicht) {
     for (const QString& s : Fixturen::gueltigeEinstellungen() + QStringList{"6", "1"})
         z << Crypt(s);
     ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
-    Einstellungen::lesen(doku, panel);
+    panel.anwenden(Einstellungen::lesen(doku));
     EXPECT_EQ(panel.auswahl(), "734+8");
 }
 
@@ -223,7 +270,7 @@ TEST_F(Einstellungsdatei, eineUebergrosseDateiGibtIhreSiebenZeilen) {
         ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
         ASSERT_GT(QFileInfo(doku).size(), textGrenze);
         TPanelAttrappe p;
-        Einstellungen::lesen(doku, p);
+        p.anwenden(Einstellungen::lesen(doku));
         EXPECT_EQ(p.auswahl(), "734+8");
         EXPECT_EQ(p.edit1, "04711");
         EXPECT_FALSE(p.tonAn);
@@ -242,7 +289,7 @@ TEST_F(Einstellungsdatei, siebenSehrLangeZeilenGeltenAlle) {
     }
     ASSERT_TRUE(zeilenSchreiben(doku, z, TOrdnerArt::eigen));
     ASSERT_GT(QFileInfo(doku).size(), 7 << 20);
-    Einstellungen::lesen(doku, panel);
+    panel.anwenden(Einstellungen::lesen(doku));
     EXPECT_EQ(panel.protokoll, (QStringList{"Radio6=1", "Radio1=1", "Edit1=04711", "ton=1",
                                             "Radio5=1", "emerk=12345", "Radio8=0"}));
 }
@@ -252,10 +299,10 @@ TEST_F(Einstellungsdatei, einFehlgeschlagenesSchreibenMeldetSichUndLaesstDieAlte
     const QByteArray alt = datei();
     {
         TVollePlatte voll(8);
-        EXPECT_FALSE(Einstellungen::schreiben(doku, panel));
+        EXPECT_FALSE(Einstellungen::schreiben(doku, panel.wert()));
     }
     EXPECT_EQ(datei(), alt);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"zelvor_qmz.ini"});
-    EXPECT_FALSE(Einstellungen::schreiben(dir.filePath("fehlt/zelvor_qmz.ini"), panel));
+    EXPECT_FALSE(Einstellungen::schreiben(dir.filePath("fehlt/zelvor_qmz.ini"), panel.wert()));
 }

@@ -131,12 +131,12 @@ public:
     // One drop of the model's choice. False when no waiting piece fits.
     bool zug() {
         TForm1* f = hand.f1();
-        if (dialoge.levelenden != gesehen || brett.n != f->anzahl) {
+        if (dialoge.levelenden != gesehen || brett.n != f->spiel().anzahl()) {
             gesehen = dialoge.levelenden;
-            brett = modell::TBrett(f->anzahl);
+            brett = modell::TBrett(f->spiel().anzahl());
             punkte = 0;
         }
-        const auto s = modell::satz(f->merk);
+        const auto s = modell::satz(f->spiel().merk());
         const std::array<QString, 3> formen{QLatin1String(s[0]), QLatin1String(s[1]),
                                             QLatin1String(s[2])};
         std::array<bool, 3> wartet{};
@@ -147,15 +147,15 @@ public:
         const auto [zellen, linien] =
             brett.legen(modell::form(formen[std::size_t(z->slot)]), z->zelle.x(), z->zelle.y());
         punkte += zellen + 2 * brett.n * linien;
-        const int levelVorher = f->level, endenVorher = dialoge.levelenden;
+        const int levelVorher = f->spiel().level(), endenVorher = dialoge.levelenden;
         hand.legen(f->aoi[std::size_t(z->slot)], z->zelle);
         // A won level has moved on; only a level still running can be compared.
-        if (dialoge.levelenden == endenVorher && f->level == levelVorher) {
+        if (dialoge.levelenden == endenVorher && f->spiel().level() == levelVorher) {
             for (int x = 0; x < brett.n; ++x)
                 for (int y = 0; y < brett.n; ++y)
-                    abweichung = abweichung ||
-                                 int(f->gitter[x][y]) != brett.z[std::size_t(x)][std::size_t(y)];
-            abweichung = abweichung || f->punkte != punkte;
+                    abweichung = abweichung || int(f->spiel().gitter()[x][y]) !=
+                                                   brett.z[std::size_t(x)][std::size_t(y)];
+            abweichung = abweichung || f->spiel().punkte() != punkte;
         }
         return true;
     }
@@ -163,7 +163,8 @@ public:
     // Drops until the game is idle again, the level is lost, or hoechstens drops are made.
     int spielen(int hoechstens = 2000) {
         int n = 0;
-        while (hand.f1()->lauf && !hand.f1()->endeda && n < hoechstens && zug()) ++n;
+        while (hand.f1()->spiel().lauf() && !hand.f1()->spiel().endeda() && n < hoechstens && zug())
+            ++n;
         return n;
     }
 

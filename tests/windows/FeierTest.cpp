@@ -35,7 +35,7 @@ TEST_P(Feier, derSternMeidetDenDialogUndFolgtDemGenerator) {
     int gezeigt = 0;
     std::set<std::pair<int, int>> orte;
     dialoge.beimLevelende = [&] {
-        if (f1->level <= f1->levelmax) return;
+        if (f1->spiel().level() <= f1->spiel().levelmax()) return;
         ASSERT_TRUE(f3->isVisible());
         // The dialog in the main window's client area, wherever the main window stands.
         const QRect dialog(f3->pos() - f1->pos(), f3->size());

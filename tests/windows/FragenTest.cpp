@@ -35,8 +35,8 @@ TEST_F(Fragen, neuVorDemErstenAblegenHaeltOhneFrage) {
     hand.klicken(f1->start);
     EXPECT_EQ(dialoge.fragen, 0);
     EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("joker"), QStringLiteral("tst")}));
-    EXPECT_FALSE(f1->lauf);
-    EXPECT_EQ(f1->level, 1);
+    EXPECT_FALSE(f1->spiel().lauf());
+    EXPECT_EQ(f1->spiel().level(), 1);
     EXPECT_FALSE(f1->Label7->Visible());
     EXPECT_FALSE(f1->ellg->Visible());
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(stein(k)->Visible());
@@ -63,7 +63,7 @@ TEST_P(Abbruch, nachEinemAblegenFragtNeuAbgebrochen) {
     starten();
     TSpieler sp(hand, dialoge, false);
     ASSERT_TRUE(sp.zug());
-    const int punkte = f1->punkte;
+    const int punkte = f1->spiel().punkte();
     QString text;
     TColor farbe = 0;
     dialoge.antwort = antworten(GetParam().ja, text, farbe);
@@ -78,19 +78,19 @@ TEST_P(Abbruch, nachEinemAblegenFragtNeuAbgebrochen) {
     EXPECT_TRUE(f1->start->isVisible());
     if (GetParam().ja) {
         EXPECT_TRUE(klaenge().contains(QStringLiteral("endex")));
-        EXPECT_FALSE(f1->lauf);
-        EXPECT_EQ(f1->level, 1);
-        EXPECT_EQ(f1->punkte, 0);
+        EXPECT_FALSE(f1->spiel().lauf());
+        EXPECT_EQ(f1->spiel().level(), 1);
+        EXPECT_EQ(f1->spiel().punkte(), 0);
         EXPECT_EQ(f1->pkt->Caption(), QStringLiteral("0"));
-        EXPECT_EQ(f1->tdtm, 0.0);
+        EXPECT_EQ(f1->spiel().tdtm(), 0.0);
         EXPECT_EQ(f4->ak, -1);
         EXPECT_FALSE(f1->Timer2->laeuft());
         EXPECT_EQ(f1->Label2->Caption().left(12), QStringLiteral("QMZ-Software"));
-        EXPECT_EQ(f1->gitter, neuesGitter(8));
+        EXPECT_EQ(f1->spiel().gitter(), neuesGitter(8));
         EXPECT_FALSE(f1->wiederholen->isVisible());
     } else {
-        EXPECT_TRUE(f1->lauf);
-        EXPECT_EQ(f1->punkte, punkte);
+        EXPECT_TRUE(f1->spiel().lauf());
+        EXPECT_EQ(f1->spiel().punkte(), punkte);
         EXPECT_EQ(f1->Timer2->Interval(), 1000);
         EXPECT_TRUE(f1->wiederholen->isVisible());
         EXPECT_EQ(f1->start->Words(), QStringList{QStringLiteral("Neu")});
@@ -108,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Antworten, Abbruch,
 // pressing it starts that level again from an empty board with its first set.
 TEST_F(Fragen, wiederholenNachEinemNeinBeginntDenLevelNeu) {
     starten();
-    const int ersterSatz = f1->merk;
+    const int ersterSatz = f1->spiel().merk();
     TSpieler sp(hand, dialoge, false);
     for (int n = 0; n < 4; ++n) ASSERT_TRUE(sp.zug());
-    ASSERT_NE(f1->gitter, neuesGitter(8));
+    ASSERT_NE(f1->spiel().gitter(), neuesGitter(8));
     QString text;
     TColor farbe = 0;
     dialoge.antwort = antworten(false, text, farbe);
@@ -119,20 +119,20 @@ TEST_F(Fragen, wiederholenNachEinemNeinBeginntDenLevelNeu) {
     ASSERT_TRUE(f1->wiederholen->isVisible());
     modell::TZufall z{12348};
     int merk = -1;
-    std::array<int, 3> ix = f1->ix;
+    std::array<int, 3> ix = f1->spiel().ix();
     const modell::TGabe g = modell::geben(z, merk, ix);
     EXPECT_EQ(g.satz, ersterSatz);
     klang->leeren();
     hand.klicken(f1->wiederholen);
     EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("tst"), QStringLiteral("joker")}));
     EXPECT_EQ(dialoge.fragen, 1);
-    EXPECT_TRUE(f1->lauf);
-    EXPECT_EQ(f1->level, 1);
-    EXPECT_EQ(f1->punkte, 0);
+    EXPECT_TRUE(f1->spiel().lauf());
+    EXPECT_EQ(f1->spiel().level(), 1);
+    EXPECT_EQ(f1->spiel().punkte(), 0);
     EXPECT_EQ(f1->pkt->Caption(), QStringLiteral("0"));
-    EXPECT_EQ(f1->gitter, neuesGitter(8));
-    EXPECT_EQ(f1->merk, ersterSatz);
-    EXPECT_EQ(f1->ix, g.farbe);
+    EXPECT_EQ(f1->spiel().gitter(), neuesGitter(8));
+    EXPECT_EQ(f1->spiel().merk(), ersterSatz);
+    EXPECT_EQ(f1->spiel().ix(), g.farbe);
     EXPECT_EQ(t.umg().zufall.RandSeed, z.seed);
     EXPECT_FALSE(f1->wiederholen->isVisible());
     EXPECT_EQ(f1->start->Words(), QStringList{QStringLiteral("Neu")});
@@ -144,16 +144,16 @@ TEST_F(Fragen, amAnfangVonLevel2FragtNeuAuch) {
     starten();
     TSpieler sp(hand, dialoge, true);
     while (dialoge.levelenden == 0) ASSERT_TRUE(sp.zug());
-    ASSERT_EQ(f1->level, 2);
-    EXPECT_TRUE(f1->durch);
+    ASSERT_EQ(f1->spiel().level(), 2);
+    EXPECT_TRUE(f1->spiel().durch());
     QString text;
     TColor farbe = 0;
     dialoge.antwort = antworten(false, text, farbe);
     hand.klicken(f1->start);
     EXPECT_EQ(dialoge.fragen, 1);
     EXPECT_EQ(text, abgebrochen);
-    EXPECT_TRUE(f1->lauf);
-    EXPECT_EQ(f1->level, 2);
+    EXPECT_TRUE(f1->spiel().lauf());
+    EXPECT_EQ(f1->spiel().level(), 2);
 }
 
 // Closing during a level asks whether to end the game; no leaves it running.
@@ -170,7 +170,7 @@ TEST_F(Fragen, schliessenWaehrendDesLevelsFragtBeendet) {
     EXPECT_EQ(okFarbe, TColor(0x006E00AF));
     EXPECT_EQ(klaenge().front(), QStringLiteral("tst"));
     EXPECT_TRUE(f1->isVisible());
-    EXPECT_TRUE(f1->lauf);
+    EXPECT_TRUE(f1->spiel().lauf());
     TSpieler sp(hand, dialoge, false);
     EXPECT_TRUE(sp.zug());
 }

@@ -5,9 +5,11 @@
 #include "support/ZiehungsModell.h"
 #include "windows/Unit3.h"
 
+class Geben : public Spiel {};
+
 // The deals the rules predict, from the model of the generator and the draw order rather
 // than the game's own drawing code; the first ones also written out, worked by hand.
-TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
+TEST_F(Geben, neuGibtDenVorhergesagtenSatz) {
     const struct {
         int satz;
         std::array<int, 3> ix;
@@ -26,10 +28,10 @@ TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
             ASSERT_EQ(ix, ersteGaben[deal].ix);
         }
         form1->neu(nullptr);
-        ASSERT_EQ(form1->merk, merk);
-        ASSERT_EQ(form1->ix, ix);
+        ASSERT_EQ(form1->spiel().merk(), merk);
+        ASSERT_EQ(form1->spiel().ix(), ix);
         ASSERT_EQ(umg.zufall.RandSeed, std::uint32_t(modell.seed)); // nothing else draws
-        EXPECT_EQ(form1->weg, 3);
+        EXPECT_EQ(form1->spiel().weg(), 3);
         const auto formen = modell::satz(merk);
         for (int k = 0; k < 3; ++k) {
             teile* p = stein(k);
@@ -49,7 +51,7 @@ TEST_F(Spiel, neuGibtDenVorhergesagtenSatz) {
 
 // Where each set lays its pieces, as rectangles inside the dispenser on the 8 x 8 board;
 // on the larger boards the dispenser is taller and slot 2 keeps its distance to its bottom.
-TEST_F(Spiel, stelleLegtDieSteineInDenGeber) {
+TEST_F(Geben, stelleLegtDieSteineInDenGeber) {
     struct TEcken {
         int l, t, r, b;
     };
@@ -87,27 +89,27 @@ TEST_F(Spiel, stelleLegtDieSteineInDenGeber) {
     }
 }
 
-TEST_F(Spiel, unbekannterNameTutNichts) {
+TEST_F(Geben, unbekannterNameTutNichts) {
     const std::uint32_t seed = umg.zufall.RandSeed;
     form1->ExecuteMethod(nullptr, QStringLiteral("part012"));
     form1->ExecuteMethod(nullptr, QStringLiteral("Part001"));
     form1->ExecuteMethod(nullptr, QString());
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(stein(k)->Visible());
     EXPECT_EQ(umg.zufall.RandSeed, seed);
-    EXPECT_EQ(form1->weg, 0);
+    EXPECT_EQ(form1->spiel().weg(), 0);
 }
 
-TEST_F(Spiel, brettGeometrieFuerJedeGroesse) {
+TEST_F(Geben, brettGeometrieFuerJedeGroesse) {
     const struct {
         int z, left, top, geberLeft;
     } faelle[] = {{8, 78, 118, 487}, {9, 54, 94, 511}, {10, 30, 70, 535}};
     for (const auto& f : faelle) {
-        form1->gitter[0][0] = zelleBelegt;
+        form1->spiel().setzeZelle(0, 0, zelleBelegt);
         form1->m3 = 0;
         form1->makefeld(f.z);
-        EXPECT_EQ(form1->anzahl, f.z);
+        EXPECT_EQ(form1->spiel().anzahl(), f.z);
         EXPECT_EQ(form1->m3, 21);
-        EXPECT_EQ(form1->gitter, neuesGitter(f.z));
+        EXPECT_EQ(form1->spiel().gitter(), neuesGitter(f.z));
         EXPECT_EQ(form1->feld->geometry(), QRect(f.left, f.top, f.z * 48, f.z * 48));
         EXPECT_EQ(form1->geber->geometry(), QRect(f.geberLeft, f.top, 312, f.z * 48));
         EXPECT_EQ(gezeigt(form1->feld), form1->feld->Picture.Bild);
@@ -116,7 +118,7 @@ TEST_F(Spiel, brettGeometrieFuerJedeGroesse) {
     }
 }
 
-TEST_F(Spiel, satzOhnePlatzBeendetDenLevelSofort) {
+TEST_F(Geben, satzOhnePlatzBeendetDenLevelSofort) {
     fuellen();
     // The level-end dialog shows "Nichts geht mehr" and is closed from inside its wait.
     TForm3* form3 = programm.anwendung->Form3();
@@ -129,8 +131,8 @@ TEST_F(Spiel, satzOhnePlatzBeendetDenLevelSofort) {
     form1->neu(nullptr);
     umg.zeitleiste.imWarten = nullptr;
     EXPECT_EQ(gezeigt, QStringLiteral("Nichts geht mehr"));
-    EXPECT_TRUE(form1->endeda);
-    EXPECT_FALSE(form1->durch);
+    EXPECT_TRUE(form1->spiel().endeda());
+    EXPECT_FALSE(form1->spiel().durch());
     EXPECT_TRUE(klang->gespielt().contains(QStringLiteral("error")));
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(stein(k)->Visible());

@@ -11,7 +11,7 @@ class Greifen : public Partie {
 protected:
     void SetUp() override {
         starten();
-        ASSERT_EQ(f1->merk, 5);
+        ASSERT_EQ(f1->spiel().merk(), 5);
         brett = f1->feld->geometry();
         klang->leeren();
         leiste.eintraege.clear();
@@ -47,19 +47,19 @@ TEST_P(Ablage, toleranzUndEinrasten) {
         EXPECT_FALSE(p->Visible());
         EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("a1")}));
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(f1->gitter[a.zelle.x() + i][a.zelle.y()], zelleBelegt);
-        EXPECT_EQ(f1->punkte, 3);
+            EXPECT_EQ(f1->spiel().gitter()[a.zelle.x() + i][a.zelle.y()], zelleBelegt);
+        EXPECT_EQ(f1->spiel().punkte(), 3);
     } else {
         EXPECT_TRUE(p->Visible());
         EXPECT_EQ(p->pos(), heim);
         EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("bump")}));
-        EXPECT_EQ(f1->gitter, neuesGitter(8));
-        EXPECT_EQ(f1->punkte, 0);
+        EXPECT_EQ(f1->spiel().gitter(), neuesGitter(8));
+        EXPECT_EQ(f1->spiel().punkte(), 0);
         EXPECT_FALSE(f1->Timer2->laeuft());
     }
     EXPECT_TRUE(p->Enabled());
     EXPECT_FALSE(system->zeigerVerborgen);
-    EXPECT_FALSE(f1->akt);
+    EXPECT_FALSE(f1->spiel().akt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Ablage,
@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Wege, Rutsch,
 // A piece over a filled cell goes back with "BUMP" and changes neither board nor score.
 TEST_F(Greifen, ueberEinerBelegtenZelleGehtDerSteinZurueck) {
     hand.legen(stein(0), {0, 0}); // w1s3 on (0,0) ... (0,2)
-    const gtt vorher = f1->gitter;
-    const int punkte = f1->punkte;
+    const gtt vorher = f1->spiel().gitter();
+    const int punkte = f1->spiel().punkte();
     teile* p = stein(2);
     const QPoint heim = p->pos();
     klang->leeren();
@@ -176,9 +176,9 @@ TEST_F(Greifen, ueberEinerBelegtenZelleGehtDerSteinZurueck) {
     EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("bump")}));
     EXPECT_EQ(p->pos(), heim);
     EXPECT_TRUE(p->Visible());
-    EXPECT_EQ(f1->gitter, vorher);
-    EXPECT_EQ(f1->punkte, punkte);
-    EXPECT_EQ(f1->weg, 2);
+    EXPECT_EQ(f1->spiel().gitter(), vorher);
+    EXPECT_EQ(f1->spiel().punkte(), punkte);
+    EXPECT_EQ(f1->spiel().weg(), 2);
 }
 
 // A press on a white pixel does nothing, and nor does its release.
@@ -193,8 +193,8 @@ TEST_F(Greifen, einDruckAufWeissTutNichts) {
     EXPECT_EQ(p->pos(), heim);
     hand.loslassen(f1);
     EXPECT_TRUE(klaenge().isEmpty());
-    EXPECT_FALSE(f1->nicht);
-    EXPECT_FALSE(f1->akt);
+    EXPECT_FALSE(f1->spiel().nicht());
+    EXPECT_FALSE(f1->spiel().akt());
     // The hover over white shows the arrow, over the piece the hand.
     hand.bewegen(f1, heim + QPoint(72, 24));
     EXPECT_EQ(p->Cursor(), 99);
@@ -207,7 +207,8 @@ TEST_F(Greifen, einDruckAufWeissTutNichts) {
 TEST_F(Greifen, einSteinOhnePlatzWirdGrauUndBleibtLiegen) {
     // Only column 0, rows 0 ... 2 stay free: w1s3 fits there, w4s2lo nowhere.
     for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) f1->gitter[x][y] = x == 0 && y < 3 ? zelleLeer : zelleBelegt;
+        for (int y = 0; y < 8; ++y)
+            f1->spiel().setzeZelle(x, y, x == 0 && y < 3 ? zelleLeer : zelleBelegt);
     teile* p = stein(1);
     const QPoint heim = p->pos();
     hand.druecken(f1, heim + THand::griff(p));
@@ -222,9 +223,9 @@ TEST_F(Greifen, einSteinOhnePlatzWirdGrauUndBleibtLiegen) {
     hand.loslassen(f1);
     EXPECT_EQ(klaenge(), QStringList{QStringLiteral("bump")});
     EXPECT_TRUE(p->Enabled());
-    EXPECT_FALSE(f1->akt);
-    EXPECT_TRUE(f1->lauf);
-    EXPECT_FALSE(f1->endeda);
+    EXPECT_FALSE(f1->spiel().akt());
+    EXPECT_TRUE(f1->spiel().lauf());
+    EXPECT_FALSE(f1->spiel().endeda());
     // The piece that still fits can be dropped.
     hand.legen(stein(0), {0, 0});
     EXPECT_FALSE(stein(0)->Visible());
@@ -253,7 +254,7 @@ TEST_F(Greifen, druckeWaehrendEinesRutschens) {
     hand.ziehen(a, a->pos() + QPoint(60, 0));
     EXPECT_TRUE(einmal);
     EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("bump")}));
-    EXPECT_FALSE(f1->nicht);
+    EXPECT_FALSE(f1->spiel().nicht());
     EXPECT_EQ(b->pos(), heimB);
     EXPECT_EQ(c->pos(), heimC);
     dialoge.jederEintrag = nullptr;
@@ -262,7 +263,7 @@ TEST_F(Greifen, druckeWaehrendEinesRutschens) {
     EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("a1")}));
     EXPECT_FALSE(c->Visible());
     EXPECT_FALSE(system->zeigerVerborgen);
-    EXPECT_FALSE(f1->akt);
+    EXPECT_FALSE(f1->spiel().akt());
 }
 
 // A press that came while a drop ran did nothing, and so does its release when it comes only
@@ -273,14 +274,14 @@ TEST_F(Greifen, einDruckWaehrendEinesAblegensLaesstAuchSeinSpaeteresLoslassen) {
     const QPoint heimB = b->pos();
     bool gedrueckt = false;
     dialoge.jederEintrag = [&](const TZeitEintrag& e) {
-        if (gedrueckt || e.art != TArt::ereignisse || !f1->akt) return;
+        if (gedrueckt || e.art != TArt::ereignisse || !f1->spiel().akt()) return;
         gedrueckt = true;
         hand.druecken(f1, heimB + THand::griff(b));
     };
     hand.legen(a, {0, 0});
     ASSERT_TRUE(gedrueckt);
     dialoge.jederEintrag = nullptr;
-    EXPECT_FALSE(f1->akt);
+    EXPECT_FALSE(f1->spiel().akt());
     hand.loslassen(f1);
     EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("a1")}));
     EXPECT_EQ(b->pos(), heimB);
@@ -288,17 +289,17 @@ TEST_F(Greifen, einDruckWaehrendEinesAblegensLaesstAuchSeinSpaeteresLoslassen) {
     EXPECT_TRUE(b->Enabled());
     gtt brett = neuesGitter(8);
     for (int x = 0; x < 3; ++x) brett[x][0] = zelleBelegt;
-    EXPECT_EQ(f1->gitter, brett);
-    EXPECT_EQ(f1->punkte, 3);
-    EXPECT_EQ(f1->weg, 2);
-    EXPECT_FALSE(f1->akt);
+    EXPECT_EQ(f1->spiel().gitter(), brett);
+    EXPECT_EQ(f1->spiel().punkte(), 3);
+    EXPECT_EQ(f1->spiel().weg(), 2);
+    EXPECT_FALSE(f1->spiel().akt());
     EXPECT_FALSE(system->zeigerVerborgen);
     // The piece is dropped by a press and release of its own.
     klang->leeren();
     hand.legen(b, {0, 1});
     EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("a1")}));
     EXPECT_FALSE(b->Visible());
-    EXPECT_EQ(f1->punkte, 8);
+    EXPECT_EQ(f1->spiel().punkte(), 8);
 }
 
 // Other buttons neither pick a piece up nor drop it.
@@ -315,10 +316,10 @@ TEST_F(Greifen, nurDieLinkeTasteZaehlt) {
     hand.aufnehmen(p, hand.zelle({2, 2}));
     QTest::mouseClick(f1->windowHandle(), Qt::RightButton, {},
                       f1->mapFromGlobal(system->zeigerPos));
-    EXPECT_TRUE(f1->isdown);
+    EXPECT_TRUE(f1->spiel().isdown());
     hand.loslassen(f1);
     EXPECT_FALSE(p->Visible());
-    EXPECT_EQ(f1->gitter[2][2], zelleBelegt);
+    EXPECT_EQ(f1->spiel().gitter()[2][2], zelleBelegt);
 }
 
 // The third drop of a deal brings the next deal after 200 ms.
@@ -335,8 +336,8 @@ TEST_F(Greifen, derDritteSteinBringtNach200msDenNaechstenSatz) {
     EXPECT_TRUE(folgen({ereignis, schlaf(200)}));
     EXPECT_TRUE(leerInDerPause);
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(stein(k)->Visible());
-    EXPECT_EQ(f1->weg, 3);
-    EXPECT_NE(f1->merk, 5);
+    EXPECT_EQ(f1->spiel().weg(), 3);
+    EXPECT_NE(f1->spiel().merk(), 5);
 }
 
 // A drag step repaints the piece's old and new place, nothing else.

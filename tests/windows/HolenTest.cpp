@@ -67,7 +67,7 @@ class Animation : public Fenster, public ::testing::WithParamInterface<TKomplett
 TEST_P(Animation, komplettRegel) {
     const TKomplett k = GetParam();
     einfahren();
-    f1->komplett = k.komplett;
+    f1->spiel().aufstellen({.komplett = k.komplett});
     if (k.form3) f3->show();
     imWarten(QStringLiteral("holen"), [&] {
         EXPECT_EQ(f1->Timer1->laeuft(), k.laeuftWeiter);

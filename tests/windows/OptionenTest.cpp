@@ -107,8 +107,8 @@ TEST_P(Etikett, waehltSeineOption) {
                                                                            : 100);
     }
     EXPECT_EQ(klaenge(), f.klick ? QStringList{QStringLiteral("tst")} : QStringList{});
-    EXPECT_EQ(f1->anzahl, f.seite);
-    EXPECT_EQ(f1->gitter, neuesGitter(f.seite));
+    EXPECT_EQ(f1->spiel().anzahl(), f.seite);
+    EXPECT_EQ(f1->spiel().gitter(), neuesGitter(f.seite));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,12 +141,12 @@ TEST_F(Optionen, beimErstenStartZeigenNurDieWaehlbarenDieHand) {
 
 TEST_F(Optionen, dasEtikettDerLevelzahlSchaltetHinUndHer) {
     einfahren();
-    ASSERT_EQ(f1->levelmax, 5);
+    ASSERT_EQ(f1->spiel().levelmax(), 5);
     for (bool zehn : {true, false}) {
         klang->leeren();
         drueckenAuf(f1->LabelR8);
         EXPECT_EQ(f1->Radio8->Checked(), zehn);
-        EXPECT_EQ(f1->levelmax, zehn ? 10 : 5);
+        EXPECT_EQ(f1->spiel().levelmax(), zehn ? 10 : 5);
         EXPECT_EQ(f1->LabelR8->Caption(),
                   zehn ? QStringLiteral(" Levelzahl (10)") : QStringLiteral(" Levelzahl (5)"));
         EXPECT_EQ(f1->LabelR8->FontColor(), zehn ? gelb : clWhite);
@@ -163,8 +163,8 @@ TEST_F(Optionen, waehrendEinesSpielsTunDieEtikettenNichts) {
     for (TLabel* l : etiketten()) drueckenAuf(l);
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(knoepfe()[i]->Checked(), vorher[i]) << i;
     EXPECT_TRUE(klaenge().isEmpty());
-    EXPECT_EQ(f1->anzahl, 8);
-    EXPECT_EQ(f1->levelmax, 5);
+    EXPECT_EQ(f1->spiel().anzahl(), 8);
+    EXPECT_EQ(f1->spiel().levelmax(), 5);
     gesperrt("running");
 }
 
@@ -191,14 +191,14 @@ TEST_P(Sperre, vomErstenBisZumLetztenLevel) {
     };
     TSpieler sp(hand, dialoge, true);
     int level = 1;
-    while (f1->lauf && !f1->endeda && sp.zug()) {
-        if (f1->lauf && f1->level != level) {
-            level = f1->level;
+    while (f1->spiel().lauf() && !f1->spiel().endeda() && sp.zug()) {
+        if (f1->spiel().lauf() && f1->spiel().level() != level) {
+            level = f1->spiel().level();
             gesperrt("next level");
             EXPECT_EQ(f1->start->Words(), QStringList{QStringLiteral("Neu")});
         }
     }
-    ASSERT_FALSE(f1->lauf);
+    ASSERT_FALSE(f1->spiel().lauf());
     EXPECT_EQ(dialoge_, w.zehn ? 10 : 5);
     EXPECT_EQ(level, w.zehn ? 10 : 5);
     offen(false);
@@ -283,7 +283,7 @@ TEST_F(Optionen, zufallLegtDieNummerBeiseiteUndGibtSieZurueck) {
     EXPECT_FALSE(f1->Edit1->isEnabled());
     EXPECT_FALSE(f1->Label4->Visible());
     EXPECT_EQ(f1->emerk, QStringLiteral("4711"));
-    EXPECT_FALSE(f1->oben);
+    EXPECT_FALSE(f1->spiel().oben());
     const std::uint32_t saat = t.umg().zufall.RandSeed;
     EXPECT_GE(saat, vorher);
     EXPECT_LE(saat, nachher);
@@ -295,17 +295,17 @@ TEST_F(Optionen, zufallLegtDieNummerBeiseiteUndGibtSieZurueck) {
     for (int spiel = 0; spiel < 2; ++spiel) {
         const std::uint32_t s = t.umg().zufall.RandSeed;
         // The colours of a deal avoid the three before it, also those of the last game.
-        std::array<int, 3> ix = f1->ix;
+        std::array<int, 3> ix = f1->spiel().ix();
         hand.klicken(f1->start);
-        ASSERT_TRUE(f1->lauf);
+        ASSERT_TRUE(f1->spiel().lauf());
         modell::TZufall z{s};
         int merk = -1;
-        EXPECT_EQ(f1->merk, modell::geben(z, merk, ix).satz) << spiel;
+        EXPECT_EQ(f1->spiel().merk(), modell::geben(z, merk, ix).satz) << spiel;
         EXPECT_EQ(t.umg().zufall.RandSeed, z.seed) << spiel;
         EXPECT_EQ(f1->Edit1->Text(), QStringLiteral("Zufall"));
         gesperrt("random game");
         hand.klicken(f1->start); // "Neu" before a drop stops without a question
-        ASSERT_FALSE(f1->lauf);
+        ASSERT_FALSE(f1->spiel().lauf());
         offen(true); // the box stays closed in random mode
         EXPECT_EQ(f1->Edit1->Text(), QStringLiteral("Zufall"));
     }
@@ -317,18 +317,18 @@ TEST_F(Optionen, zufallLegtDieNummerBeiseiteUndGibtSieZurueck) {
     hand.loslassen(f1);
     EXPECT_TRUE(gleichesBild(f1->fbz->Picture.Bild, "fzoe"));
     EXPECT_EQ(klaenge(), QStringList{QStringLiteral("tst")});
-    EXPECT_TRUE(f1->oben);
+    EXPECT_TRUE(f1->spiel().oben());
     EXPECT_EQ(f1->Edit1->Text(), QStringLiteral("4711"));
     EXPECT_TRUE(f1->Edit1->isEnabled());
     EXPECT_TRUE(f1->Label4->Visible());
     EXPECT_EQ(f1->focusWidget(), f1->Edit1);
     EXPECT_EQ(f1->Edit1->cursorPosition(), 4);
     // Numbered again: level 1 of game 4711 is dealt from 4714.
-    std::array<int, 3> ix = f1->ix;
+    std::array<int, 3> ix = f1->spiel().ix();
     hand.klicken(f1->start);
     modell::TZufall z{4714};
     int merk = -1;
-    EXPECT_EQ(f1->merk, modell::geben(z, merk, ix).satz);
+    EXPECT_EQ(f1->spiel().merk(), modell::geben(z, merk, ix).satz);
     EXPECT_EQ(t.umg().zufall.RandSeed, z.seed);
 }
 
@@ -345,7 +345,7 @@ TEST_F(Optionen, einSchnellerKlickSchaltetZufallNurEin) {
     hand.druecken(f1, f1->fbz->geometry().center());
     leiste.imWarten = nullptr;
     ASSERT_TRUE(losgelassen);
-    EXPECT_FALSE(f1->oben);
+    EXPECT_FALSE(f1->spiel().oben());
     EXPECT_TRUE(gleichesBild(f1->fbz->Picture.Bild, "fzue"));
     EXPECT_EQ(f1->Edit1->Text(), QStringLiteral("Zufall"));
     EXPECT_FALSE(f1->Edit1->isEnabled());
@@ -379,14 +379,14 @@ TEST(OptionenNeustart, jedeWahlDesPanelsKommtWieder) {
     ASSERT_TRUE(a.erzeugen());
     TForm1& f = *a.Form1();
     EXPECT_TRUE(f.Radio2->Checked());
-    EXPECT_EQ(f.anzahl, 9);
+    EXPECT_EQ(f.spiel().anzahl(), 9);
     EXPECT_TRUE(f.Radio5->Checked());
     EXPECT_TRUE(f.Radio7->Checked());
     EXPECT_TRUE(f.Radio8->Checked());
-    EXPECT_EQ(f.levelmax, 10);
+    EXPECT_EQ(f.spiel().levelmax(), 10);
     EXPECT_EQ(f.LabelR8->Caption(), QStringLiteral(" Levelzahl (10)"));
     EXPECT_FALSE(f.ton);
-    EXPECT_FALSE(f.oben);
+    EXPECT_FALSE(f.spiel().oben());
     EXPECT_EQ(f.Edit1->Text(), QStringLiteral("Zufall"));
     EXPECT_FALSE(f.Edit1->isEnabled());
     EXPECT_FALSE(f.Label4->Visible());

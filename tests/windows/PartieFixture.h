@@ -46,7 +46,7 @@ protected:
 
     // The shapes of the deal now in the dispenser, by the model.
     std::array<QString, 3> formen() const {
-        const auto s = modell::satz(f1->merk);
+        const auto s = modell::satz(f1->spiel().merk());
         return {QLatin1String(s[0]), QLatin1String(s[1]), QLatin1String(s[2])};
     }
 

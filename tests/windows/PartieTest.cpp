@@ -20,7 +20,7 @@ TEST_F(Partie, spiel12345GibtDieSaetzeUndFarbenDesGenerators) {
     TSpieler sp(hand, dialoge, false);
     for (int gabe = 0; gabe < 6; ++gabe) {
         const modell::TGabe g = modell::geben(z, merk, ix);
-        ASSERT_EQ(f1->merk, g.satz) << gabe;
+        ASSERT_EQ(f1->spiel().merk(), g.satz) << gabe;
         ASSERT_EQ(t.umg().zufall.RandSeed, z.seed) << gabe;
         const auto s = modell::satz(g.satz);
         for (int k = 0; k < 3; ++k) {
@@ -59,8 +59,8 @@ TEST_P(Nummer, dieSpielnummerSaetDenErstenLevel) {
     int merk = -1;
     std::array<int, 3> ix{255, 255, 255};
     const modell::TGabe g = modell::geben(z, merk, ix);
-    EXPECT_EQ(f1->merk, g.satz);
-    EXPECT_EQ(f1->ix, g.farbe);
+    EXPECT_EQ(f1->spiel().merk(), g.satz);
+    EXPECT_EQ(f1->spiel().ix(), g.farbe);
     EXPECT_EQ(t.umg().zufall.RandSeed, z.seed);
     EXPECT_EQ(f1->Edit1->Text(), QLatin1String(n.gezeigt));
 }
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Nummer,
 
 TEST_F(Partie, einLevelBeginntMitGesperrtenOptionenUndZiel) {
     starten();
-    EXPECT_TRUE(f1->lauf);
+    EXPECT_TRUE(f1->spiel().lauf());
     EXPECT_EQ(f1->start->Words(), QStringList{QStringLiteral("Neu")});
     EXPECT_EQ(f1->start->Colour(), TColor(0x008F99DE));
     EXPECT_EQ(f1->Edit1->Text(), QStringLiteral("12345"));
@@ -107,11 +107,11 @@ TEST_F(Partie, einAblegenZaehltJedeZelleUndStartetDieUhr) {
     hand.legen(p, {0, 0});
     EXPECT_FALSE(p->Visible());
     EXPECT_FALSE(f1->Label3->Visible());
-    EXPECT_EQ(f1->punkte, int(fm.zellen.size()));
+    EXPECT_EQ(f1->spiel().punkte(), int(fm.zellen.size()));
     EXPECT_EQ(f1->pkt->Caption(), QString::number(fm.zellen.size()));
     EXPECT_EQ(f1->pkt->FontColor(), clBlack);
     for (const QPoint c : fm.zellen) {
-        EXPECT_EQ(f1->gitter[c.x()][c.y()], zelleBelegt);
+        EXPECT_EQ(f1->spiel().gitter()[c.x()][c.y()], zelleBelegt);
         // The piece is drawn into its cells on the board.
         EXPECT_EQ(pixel(hand.zelle(c) + QPoint(24, 24)), getoent(block(1).pixel(24, 24), farbe));
     }
@@ -120,19 +120,19 @@ TEST_F(Partie, einAblegenZaehltJedeZelleUndStartetDieUhr) {
     EXPECT_EQ(f1->Timer2->Interval(), 1000);
     EXPECT_EQ(f1->Label2->Caption(), QStringLiteral("Zeit:  00:00:00  (Level 1)"));
     EXPECT_EQ(f1->Label2->x(), (1024 - f1->Label2->width()) / 2);
-    EXPECT_TRUE(f1->durch);
+    EXPECT_TRUE(f1->spiel().durch());
     EXPECT_EQ(f4->ak, -1);
     // The clock counts on from the first drop.
     t.umg().uhr.festsetzen(jetzt + 65.4 / 86400);
     f1->Timer2->OnTimer();
     EXPECT_EQ(f1->Label2->Caption(), QStringLiteral("Zeit:  00:01:05  (Level 1)"));
     // A second drop leaves the running clock alone.
-    const TDateTime start = f1->tdt;
+    const TDateTime start = f1->spiel().tdt();
     TSpieler sp(hand, dialoge, false);
     sp.brett.legen(fm, 0, 0);
-    sp.punkte = f1->punkte;
+    sp.punkte = f1->spiel().punkte();
     ASSERT_TRUE(sp.zug());
-    EXPECT_EQ(f1->tdt, start);
+    EXPECT_EQ(f1->spiel().tdt(), start);
     EXPECT_FALSE(sp.abweichung);
 }
 
@@ -168,12 +168,12 @@ TEST_F(Partie, eineVolleLinieZeigtHerzenUndZaehlt) {
             if (n != QStringLiteral("pow")) return;
             for (const QPoint c : weg) herzen.push_back(pixel(hand.zelle(c) + QPoint(23, 26)));
         };
-        const int punkte = f1->punkte;
+        const int punkte = f1->spiel().punkte();
         leiste.eintraege.clear();
         klang->leeren();
         ASSERT_TRUE(sp.zug());
         EXPECT_FALSE(sp.abweichung);
-        EXPECT_EQ(f1->punkte, punkte + zellen + 16 * linien);
+        EXPECT_EQ(f1->spiel().punkte(), punkte + zellen + 16 * linien);
         EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("down"), QStringLiteral("a1"),
                                           QStringLiteral("pow")}));
         EXPECT_TRUE(folgen({ton("a1"), ereignis, schlaf(200), ton("pow"), ereignis, schlaf(333)}));
@@ -209,15 +209,15 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
         const QImage kachel = ressourcen::bitmap(QStringLiteral("hig"));
         EXPECT_EQ(bild.pixel(10, 130), kachel.pixel(10, 130 % kachel.height()));
         klang->leeren();
-        ixVorher = f1->ix;
+        ixVorher = f1->spiel().ix();
         EXPECT_FALSE(f1->start->isVisible());
         EXPECT_FALSE(f1->Timer2->laeuft());
-        EXPECT_EQ(f1->level, 2);
-        EXPECT_EQ(f1->punkte, 0);
-        EXPECT_TRUE(f1->fertig);
+        EXPECT_EQ(f1->spiel().level(), 2);
+        EXPECT_EQ(f1->spiel().punkte(), 0);
+        EXPECT_TRUE(f1->spiel().fertig());
         for (int x = 0; x < 8 && leer.empty(); ++x)
             for (int y = 0; y < 8 && leer.empty(); ++y)
-                if (f1->gitter[x][y] == zelleLeer) leer.push_back({x, y});
+                if (f1->spiel().gitter()[x][y] == zelleLeer) leer.push_back({x, y});
         // The snapshot over the game area shows the painted board.
         if (!leer.empty())
             leereZelle =
@@ -226,15 +226,16 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
     bool neueGabeNachPause = false;
     dialoge.jederEintrag = [&](const TZeitEintrag& e) {
         if (e == schlaf(200) && dialoge.levelenden == 1 && !f1->aoi[0]->Visible())
-            neueGabeNachPause = f1->lauf && f1->level == 2 && f1->punkte == 0;
+            neueGabeNachPause =
+                f1->spiel().lauf() && f1->spiel().level() == 2 && f1->spiel().punkte() == 0;
     };
     int vorher = 0;
-    while (dialoge.levelenden == 0 && f1->lauf) {
-        vorher = f1->punkte;
+    while (dialoge.levelenden == 0 && f1->spiel().lauf()) {
+        vorher = f1->spiel().punkte();
         leiste.eintraege.clear();
         klang->leeren();
         ASSERT_TRUE(sp.zug());
-        ASSERT_FALSE(f1->endeda);
+        ASSERT_FALSE(f1->spiel().endeda());
     }
     EXPECT_GE(vorher, 0);
     EXPECT_LT(vorher, 350);
@@ -252,19 +253,19 @@ TEST_F(Partie, dasZielGewinntDenLevelUndDerNaechsteBeginntLeer) {
     EXPECT_FALSE(f1->wiederholen->isVisible());
     EXPECT_FALSE(f1->Timer1->laeuft());
     // Level 2 on an empty board, the first set dealt from the seed of level 2.
-    EXPECT_TRUE(f1->lauf);
-    EXPECT_FALSE(f1->fertig);
-    EXPECT_EQ(f1->level, 2);
-    EXPECT_EQ(f1->punkte, 0);
+    EXPECT_TRUE(f1->spiel().lauf());
+    EXPECT_FALSE(f1->spiel().fertig());
+    EXPECT_EQ(f1->spiel().level(), 2);
+    EXPECT_EQ(f1->spiel().punkte(), 0);
     EXPECT_EQ(f1->pkt->Caption(), QStringLiteral("0"));
-    EXPECT_EQ(f1->gitter, neuesGitter(8));
+    EXPECT_EQ(f1->spiel().gitter(), neuesGitter(8));
     EXPECT_EQ(pixel(hand.zelle(leer[0]) + QPoint(24, 24)), qRgb(0, 0, 0));
     // Level 2 of game 12345 is dealt from 12351, the colours going on from the last deal's.
     modell::TZufall z{12345 + 6};
     int merk = -1;
     const modell::TGabe g = modell::geben(z, merk, ixVorher);
-    EXPECT_EQ(f1->merk, g.satz);
-    EXPECT_EQ(f1->ix, g.farbe);
+    EXPECT_EQ(f1->spiel().merk(), g.satz);
+    EXPECT_EQ(f1->spiel().ix(), g.farbe);
     EXPECT_EQ(t.umg().zufall.RandSeed, z.seed);
     EXPECT_EQ(f1->Label7->Caption(), QStringLiteral("Mindestziel: 360"));
     EXPECT_EQ(f1->ellg->x(), f1->i2->x());
@@ -291,28 +292,28 @@ TEST_F(Partie, nachEinemGewonnenenLevelHaeltDerErsteSatzDreiZuege) {
     };
     int geprueft = 0;
     int level = 1;
-    while (f1->lauf && !f1->endeda) {
+    while (f1->spiel().lauf() && !f1->spiel().endeda()) {
         ASSERT_TRUE(sp.zug());
-        if (!f1->lauf || f1->level == level) continue;
-        level = f1->level;
-        const int merk = f1->merk;
+        if (!f1->spiel().lauf() || f1->spiel().level() == level) continue;
+        level = f1->spiel().level();
+        const int merk = f1->spiel().merk();
         const std::uint32_t seed = t.umg().zufall.RandSeed;
-        std::array<int, 3> ix = f1->ix;
+        std::array<int, 3> ix = f1->spiel().ix();
         for (int zug = 1; zug <= 2; ++zug) {
             ASSERT_TRUE(sp.zug());
-            ASSERT_EQ(f1->level, level);
+            ASSERT_EQ(f1->spiel().level(), level);
             int wartend = 0;
             for (int k = 0; k < 3; ++k) wartend += stein(k)->Visible() ? 1 : 0;
             EXPECT_EQ(wartend, 3 - zug) << "level " << level << ", drop " << zug;
-            EXPECT_EQ(f1->merk, merk) << "level " << level << ", drop " << zug;
+            EXPECT_EQ(f1->spiel().merk(), merk) << "level " << level << ", drop " << zug;
             EXPECT_EQ(t.umg().zufall.RandSeed, seed) << "level " << level << ", drop " << zug;
         }
         ASSERT_TRUE(sp.zug());
         modell::TZufall z{seed};
         int m = merk;
         const modell::TGabe g = modell::geben(z, m, ix);
-        EXPECT_EQ(f1->merk, g.satz) << "level " << level;
-        EXPECT_EQ(f1->ix, g.farbe) << "level " << level;
+        EXPECT_EQ(f1->spiel().merk(), g.satz) << "level " << level;
+        EXPECT_EQ(f1->spiel().ix(), g.farbe) << "level " << level;
         for (int k = 0; k < 3; ++k) EXPECT_TRUE(stein(k)->Visible()) << "level " << level;
         ++geprueft;
     }
@@ -350,7 +351,8 @@ TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
     // Every dialog before the last has the plain look of a won level.
     const auto geschafft = [&] {
         ++gewonnen;
-        EXPECT_EQ(f3->Label1->Caption(), QStringLiteral("Level %1 geschafft").arg(f1->level - 1));
+        EXPECT_EQ(f3->Label1->Caption(),
+                  QStringLiteral("Level %1 geschafft").arg(f1->spiel().level() - 1));
         EXPECT_EQ(f3->Label2->Caption(), QStringLiteral("     Zelvor "));
         for (TGraphicControl* c :
              std::initializer_list<TGraphicControl*>{f3->hig, f3->Label1, f3->Label2})
@@ -360,16 +362,16 @@ TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
         EXPECT_EQ(bild.pixel(5, 20), qRgb(0x40, 0x00, 0x80)) << gewonnen;
         const QImage kachel = ressourcen::bitmap(QStringLiteral("hig"));
         EXPECT_EQ(bild.pixel(10, 130), kachel.pixel(10, 130 % kachel.height())) << gewonnen;
-        EXPECT_FALSE(f1->komplett);
+        EXPECT_FALSE(f1->spiel().komplett());
     };
     // Every level shows its own target while it runs, the last one too.
     std::map<int, QString> ziele;
     dialoge.jederEintrag = [&](const TZeitEintrag& e) {
-        if (e == ton("down") && f1->lauf && f1->Label7->Visible())
-            ziele.emplace(f1->level, f1->Label7->Caption());
+        if (e == ton("down") && f1->spiel().lauf() && f1->Label7->Visible())
+            ziele.emplace(f1->spiel().level(), f1->Label7->Caption());
     };
     dialoge.beimLevelende = [&] {
-        if (f1->level <= levelmax) return geschafft();
+        if (f1->spiel().level() <= levelmax) return geschafft();
         gesehen = true;
         EXPECT_EQ(f3->Label1->Caption(), QStringLiteral("Spiel komplett"));
         EXPECT_EQ(f3->Label2->Caption(), QLatin1String(k.titel));
@@ -379,7 +381,7 @@ TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
         EXPECT_EQ(bild.pixel(5, 20), alsQRgb(k.titelFarbe));
         const QImage kachel = ressourcen::bitmap(QLatin1String(k.kachel));
         EXPECT_EQ(bild.pixel(10, 130), kachel.pixel(10 % kachel.width(), 130 % kachel.height()));
-        EXPECT_TRUE(f1->komplett);
+        EXPECT_TRUE(f1->spiel().komplett());
         EXPECT_EQ(f1->Timer1->Interval(), 100);
         // The celebration: the star shows every second tick away from the dialog, the text
         // blinks every fourth.
@@ -409,11 +411,11 @@ TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
     EXPECT_EQ(kl.mid(kl.indexOf(QStringLiteral("ende"))),
               (QStringList{QStringLiteral("ende"), QStringLiteral("tst")}));
     // Idle: level 1, score 0, empty board, no pieces, the panel open.
-    EXPECT_FALSE(f1->lauf);
-    EXPECT_EQ(f1->level, 1);
-    EXPECT_EQ(f1->punkte, 0);
+    EXPECT_FALSE(f1->spiel().lauf());
+    EXPECT_EQ(f1->spiel().level(), 1);
+    EXPECT_EQ(f1->spiel().punkte(), 0);
     EXPECT_EQ(f1->pkt->Caption(), QStringLiteral("0"));
-    EXPECT_EQ(f1->gitter, neuesGitter(k.wahl.seite));
+    EXPECT_EQ(f1->spiel().gitter(), neuesGitter(k.wahl.seite));
     for (int s = 0; s < 3; ++s) EXPECT_FALSE(stein(s)->Visible());
     EXPECT_FALSE(f1->Label7->Visible());
     EXPECT_FALSE(f1->ellg->Visible());
@@ -430,7 +432,7 @@ TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
     for (TImage* i : {f1->i1, f1->i2, f1->i3, f1->i4, f1->i5})
         EXPECT_EQ(i->Picture.Bild, reihe[r++]);
     EXPECT_EQ(f1->Label2->Caption().left(12), QStringLiteral("QMZ-Software"));
-    EXPECT_TRUE(f1->komplett);
+    EXPECT_TRUE(f1->spiel().komplett());
     EXPECT_TRUE(f1->best->isVisible());
     // Every level of the game went into the best times of its mode.
     const int erster = k.wahl.leichter ? 0 : 10;
@@ -462,7 +464,7 @@ TEST_F(Partie, escImDialogSpielKomplettBeendetOhneFrage) {
     };
     bool gedrueckt = false;
     dialoge.beimLevelende = [&] {
-        if (f1->level <= f1->levelmax) {
+        if (f1->spiel().level() <= f1->spiel().levelmax()) {
             hand.klicken(f3->aus);
             return;
         }
@@ -492,11 +494,11 @@ TEST_F(Partie, nachEinemKomplettenSpielFragtDasSchliessenWieder) {
     starten();
     TSpieler sp(hand, dialoge, true);
     sp.spielen();
-    ASSERT_FALSE(f1->lauf);
-    ASSERT_EQ(f1->level, 1);
+    ASSERT_FALSE(f1->spiel().lauf());
+    ASSERT_EQ(f1->spiel().level(), 1);
     hand.klicken(f1->start);
-    ASSERT_TRUE(f1->lauf);
-    EXPECT_FALSE(f1->komplett);
+    ASSERT_TRUE(f1->spiel().lauf());
+    EXPECT_FALSE(f1->spiel().komplett());
     dialoge.antwort = [] { return false; };
     EXPECT_FALSE(f1->Close());
     EXPECT_EQ(dialoge.fragen, 1);

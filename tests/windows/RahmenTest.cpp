@@ -25,18 +25,18 @@ TEST_P(Griff, ziehenUndZurueck) {
     const QPoint in(g->width() / 2, g->height() / 2);
     system->zeigerPos = g->mapToGlobal(in);
     QTest::mousePress(g, Qt::RightButton, {}, in);
-    EXPECT_FALSE(f1->isdown);
+    EXPECT_FALSE(f1->spiel().isdown());
     QTest::mouseRelease(g, Qt::RightButton, {}, in);
 
     QTest::mousePress(g, Qt::LeftButton, {}, in);
-    EXPECT_TRUE(f1->isdown);
+    EXPECT_TRUE(f1->spiel().isdown());
     const QPoint greif = system->zeigerPos - f1->pos();
     system->zeigerPos += QPoint(-500, -300); // far off the strip, even off the screen
     QTest::mouseMove(g, in);
     EXPECT_EQ(f1->pos(), QPoint(448 - 500, 230 - 300));
     EXPECT_EQ(f3->pos(), mitte(f1->geometry(), f3->size()));
     QTest::mouseRelease(g, Qt::RightButton, {}, in);
-    EXPECT_FALSE(f1->isdown);
+    EXPECT_FALSE(f1->spiel().isdown());
     system->zeigerPos += QPoint(10, 10);
     QTest::mouseMove(g, in);
     EXPECT_EQ(f1->pos(), QPoint(448 - 500, 230 - 300));
@@ -71,7 +71,7 @@ TEST_P(Titelbild, sinktUndStopptDasLeuchten) {
     EXPECT_FALSE(f1->Timer1->laeuft());
     EXPECT_FALSE(f1->Image2->isVisible());
     EXPECT_FALSE(f2->isan);
-    EXPECT_FALSE(f1->isdown);
+    EXPECT_FALSE(f1->spiel().isdown());
     EXPECT_EQ(klang->gespielt(),
               GetParam().klick ? QStringList{QStringLiteral("tst")} : QStringList{});
     f2->hoch(b);
@@ -121,7 +121,7 @@ TEST_F(Fenster, ausSchliesstAuchWennDerZeigerWegging) {
 // The close picture turns an open abandon question into the end question.
 TEST_F(Fenster, ausMachtAusDerAbbruchfrageDieEndfrage) {
     einfahren();
-    f1->lauf = f1->durch = true;
+    f1->spiel().aufstellen({.lauf = true, .durch = true});
     imWarten(QStringLiteral("holen"), [&] {
         klicken(f1->aus);
         EXPECT_TRUE(f2->isVisible());

@@ -121,8 +121,8 @@ TEST_F(Skala2, nachEinemZugZeigenBrettUndSteineDieDoppeltGrossenBloecke) {
     // 21 pixels off to the left still snaps onto column 0.
     hand.ziehen(gelegt, hand.zelle({0, 1}) - QPoint(21, 0));
     EXPECT_FALSE(gelegt->Visible());
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(f1->gitter[i][1], zelleBelegt);
-    EXPECT_EQ(f1->punkte, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(f1->spiel().gitter()[i][1], zelleBelegt);
+    EXPECT_EQ(f1->spiel().punkte(), 3);
     EXPECT_EQ(f1->feld->Picture.Bild.size(), QSize(384, 384));
     QImage s = schirm();
     for (int i = 0; i < 3; ++i)
@@ -135,12 +135,12 @@ TEST_F(Skala2, nachEinemZugZeigenBrettUndSteineDieDoppeltGrossenBloecke) {
     hand.druecken(f1, heim + QPoint(72, 24));
     hand.loslassen(f1);
     EXPECT_EQ(p->pos(), heim);
-    EXPECT_FALSE(f1->akt);
+    EXPECT_FALSE(f1->spiel().akt());
     hand.aufnehmen(p, hand.zelle({2, 4}) + QPoint(10, 5));
     s = schirm();
     EXPECT_TRUE(zeigt(s, p->pos(), zelle(std::uint32_t(p->Tag))));
     hand.loslassen(f1);
-    EXPECT_EQ(f1->gitter[2][4], zelleBelegt);
+    EXPECT_EQ(f1->spiel().gitter()[2][4], zelleBelegt);
 }
 
 class Nahtlos : public Schirm {

@@ -33,7 +33,8 @@ protected:
     }
 
     void fuellen(std::uint8_t z = zelleBelegt) {
-        for (auto& spalte : form1->gitter) std::fill(spalte.begin(), spalte.end(), z);
+        for (int x = 0; x < form1->spiel().anzahl(); ++x)
+            for (int y = 0; y < form1->spiel().anzahl(); ++y) form1->spiel().setzeZelle(x, y, z);
     }
     teile* stein(int k) { return form1->aoi[std::size_t(k)]; }
     // A piece built as a in colour f, shown in the dispenser.

@@ -1,7 +1,9 @@
 // The main window's game operations on pieces and board, with real pictures.
 #include "SpielFixture.h"
 
-TEST_F(Spiel, passtAufLeeremBrettBeimErstenSichtbarenSlot) {
+class Steine : public Spiel {};
+
+TEST_F(Steine, passtAufLeeremBrettBeimErstenSichtbarenSlot) {
     baue(0, art::w1s1)->hide();
     baue(1, art::w2s2)->pst = false;
     baue(2, art::w4s1)->pst = false;
@@ -10,7 +12,7 @@ TEST_F(Spiel, passtAufLeeremBrettBeimErstenSichtbarenSlot) {
     EXPECT_FALSE(stein(2)->pst); // not examined
 }
 
-TEST_F(Spiel, passtAufVollemBrett) {
+TEST_F(Steine, passtAufVollemBrett) {
     for (int k = 0; k < 3; ++k) baue(k, art::w1s1);
     stein(1)->hide();
     fuellen(zelleInLinie);
@@ -20,26 +22,25 @@ TEST_F(Spiel, passtAufVollemBrett) {
     EXPECT_FALSE(stein(2)->pst);
 }
 
-TEST_F(Spiel, passtOhneSichtbarenSteinAendertNichts) {
+TEST_F(Steine, passtOhneSichtbarenSteinAendertNichts) {
     for (int k = 0; k < 3; ++k) baue(k, art::w1s1)->hide();
     EXPECT_FALSE(form1->passt());
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(stein(k)->pst);
 }
 
-TEST_F(Spiel, diesesSuchtNurFuerDenEinenStein) {
+TEST_F(Steine, diesesSuchtNurFuerDenEinenStein) {
     teile* p = baue(0, art::w4s1);
     fuellen();
-    form1->gitter[4][7] = form1->gitter[5][7] = form1->gitter[6][7] = form1->gitter[7][7] =
-        zelleLeer;
+    for (int x = 4; x < 8; ++x) form1->spiel().setzeZelle(x, 7, zelleLeer);
     form1->dieses(p);
     EXPECT_TRUE(p->pst);
-    form1->gitter[4][7] = zelleBelegt;
+    form1->spiel().setzeZelle(4, 7, zelleBelegt);
     form1->dieses(p);
     EXPECT_FALSE(p->pst);
     EXPECT_TRUE(form1->einzel(baue(1, art::w3s1), 5, 7));
 }
 
-TEST_F(Spiel, steinW4s2loHatLeereZellenWeiss) {
+TEST_F(Steine, steinW4s2loHatLeereZellenWeiss) {
     teile* p = baue(0, art::w4s2lo);
     EXPECT_EQ(p->Picture.Bild.size(), QSize(192, 96));
     EXPECT_EQ(p->size(), QSize(192, 96));
@@ -57,7 +58,7 @@ TEST_F(Spiel, steinW4s2loHatLeereZellenWeiss) {
 // Each channel of the level's block tile times the colour's channel, divided by 255; only
 // the lower three bytes of a colour count; single-coloured pieces are lavender, except for
 // the grey of a piece that fits nowhere.
-TEST_F(Spiel, faerbenToentDieBlockgruppeDesLevels) {
+TEST_F(Steine, faerbenToentDieBlockgruppeDesLevels) {
     const struct {
         bool einfarbig;
         int level;
@@ -82,7 +83,7 @@ TEST_F(Spiel, faerbenToentDieBlockgruppeDesLevels) {
         SCOPED_TRACE(testing::Message() << "einfarbig " << f.einfarbig << " level " << f.level
                                         << " farbe " << std::hex << f.farbe << " n " << f.n);
         einfarbig(f.einfarbig);
-        form1->level = f.level;
+        form1->spiel().aufstellen({.level = f.level});
         form1->faerben(f.farbe, f.n);
         QImage erwartet = block(f.gruppe);
         ASSERT_EQ(erwartet.size(), QSize(48, 48));
@@ -94,10 +95,10 @@ TEST_F(Spiel, faerbenToentDieBlockgruppeDesLevels) {
     EXPECT_NE(block(1), block(2));
 }
 
-TEST_F(Spiel, getoenteBloeckeSindNieReinWeiss) {
+TEST_F(Steine, getoenteBloeckeSindNieReinWeiss) {
     einfarbig(false);
     for (int g = 1; g <= 5; ++g) {
-        form1->level = g;
+        form1->spiel().aufstellen({.level = g});
         for (TColor f : TForm1::f1) {
             form1->faerben(f, true);
             const QImage& t = form2->bm.Bild;
@@ -110,7 +111,7 @@ TEST_F(Spiel, getoenteBloeckeSindNieReinWeiss) {
 }
 
 // Greyed even among single-coloured pieces, and coloured again by rebuilding; both shown.
-TEST_F(Spiel, markierenUndWiederherstellen) {
+TEST_F(Steine, markierenUndWiederherstellen) {
     for (bool ein : {false, true}) {
         SCOPED_TRACE(testing::Message() << "einfarbig " << ein);
         einfarbig(ein);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+class Testen : public Spiel {};
+
 namespace {
 bool zelleSchwarz(const QImage& b, int x, int y) {
     for (int j = 0; j < zellGroesse; ++j)
@@ -13,12 +15,12 @@ bool zelleSchwarz(const QImage& b, int x, int y) {
 }
 } // namespace
 
-TEST_F(Spiel, ohneVolleLinieKeinePauseKeinBildKeinTon) {
-    for (int x = 0; x < 7; ++x) form1->gitter[x][0] = zelleBelegt;
+TEST_F(Testen, ohneVolleLinieKeinePauseKeinBildKeinTon) {
+    for (int x = 0; x < 7; ++x) form1->spiel().setzeZelle(x, 0, zelleBelegt);
     const QImage vorher = form1->feld->Picture.Bild;
     const QImage vorherGezeigt = gezeigt(form1->feld);
     form1->testen();
-    EXPECT_EQ(form1->punkte, 0);
+    EXPECT_EQ(form1->spiel().punkte(), 0);
     EXPECT_TRUE(klang->gespielt().isEmpty());
     EXPECT_EQ(form1->feld->Picture.Bild, vorher);
     EXPECT_EQ(gezeigt(form1->feld), vorherGezeigt);
@@ -27,7 +29,7 @@ TEST_F(Spiel, ohneVolleLinieKeinePauseKeinBildKeinTon) {
 // While "pow" plays, every cell of the complete lines shows the heart at +1,+1, its green
 // ground see-through; afterwards those cells are empty and black, the rest as it was. All
 // read from the screen.
-TEST_F(Spiel, volleLinienZeigenHerzenUndWerdenGeleert) {
+TEST_F(Testen, volleLinienZeigenHerzenUndWerdenGeleert) {
     const struct {
         const char* was;
         bool einfarbig;
@@ -54,16 +56,16 @@ TEST_F(Spiel, volleLinienZeigenHerzenUndWerdenGeleert) {
         };
         for (int x = 0; x < f.anzahl; ++x)
             for (int y = 0; y < f.anzahl; ++y)
-                if (inLinie(x, y)) form1->gitter[x][y] = zelleBelegt;
-        form1->gitter[f.anzahl - 1][f.anzahl - 2] = zelleBelegt; // in no complete line
+                if (inLinie(x, y)) form1->spiel().setzeZelle(x, y, zelleBelegt);
+        form1->spiel().setzeZelle(f.anzahl - 1, f.anzahl - 2, zelleBelegt); // in no complete line
         ASSERT_FALSE(inLinie(f.anzahl - 1, f.anzahl - 2));
-        form1->punkte = 7;
+        form1->spiel().aufstellen({.punkte = 7});
         klang->leeren();
         QImage beimPow;
         klang->beimSpielen = [&](const QString&) { beimPow = gezeigt(form1->feld); };
         form1->testen();
         klang->beimSpielen = nullptr; // beimPow ends with this case
-        EXPECT_EQ(form1->punkte, 7 + f.punkte);
+        EXPECT_EQ(form1->spiel().punkte(), 7 + f.punkte);
         EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("pow")});
 
         const QImage herz =
@@ -83,29 +85,29 @@ TEST_F(Spiel, volleLinienZeigenHerzenUndWerdenGeleert) {
                             ASSERT_EQ(vorher.pixel(1 + i, 1 + j), h == gruen ? grund : h);
                         }
                     ASSERT_EQ(vorher.pixel(0, 0), grund);
-                    EXPECT_EQ(form1->gitter[x][y], zelleLeer);
+                    EXPECT_EQ(form1->spiel().gitter()[x][y], zelleLeer);
                 } else {
                     ASSERT_EQ(vorher.pixel(24, 24), grund);
-                    EXPECT_NE(form1->gitter[x][y], zelleInLinie);
+                    EXPECT_NE(form1->spiel().gitter()[x][y], zelleInLinie);
                 }
                 EXPECT_EQ(zelleSchwarz(danach, x, y), bool(inLinie(x, y)));
                 if (!inLinie(x, y)) {
                     EXPECT_EQ(danach.pixel(x * 48 + 24, y * 48 + 24), grund);
                 }
             }
-        EXPECT_EQ(form1->gitter[f.anzahl - 1][f.anzahl - 2], zelleBelegt);
+        EXPECT_EQ(form1->spiel().gitter()[f.anzahl - 1][f.anzahl - 2], zelleBelegt);
     }
 }
 
-TEST_F(Spiel, vollesBrettWirdGanzGeleert) {
+TEST_F(Testen, vollesBrettWirdGanzGeleert) {
     form1->makefeld(10);
     fuellen();
     form1->testen();
-    EXPECT_EQ(form1->punkte, 400);
-    EXPECT_EQ(form1->gitter, neuesGitter(10));
+    EXPECT_EQ(form1->spiel().punkte(), 400);
+    EXPECT_EQ(form1->spiel().gitter(), neuesGitter(10));
 }
 
-TEST_F(Spiel, freshGibtPassendenSteinenDieFarbeZurueck) {
+TEST_F(Testen, freshGibtPassendenSteinenDieFarbeZurueck) {
     einfarbig(false);
     teile* gross = baue(0, art::w2s2, 0x0000D800);
     teile* klein = baue(1, art::w1s1, 0x00EE0060);
@@ -118,14 +120,16 @@ TEST_F(Spiel, freshGibtPassendenSteinenDieFarbeZurueck) {
     weg->hide();
     // Only single cells are free: the small piece fits again, the square does not.
     fuellen();
-    form1->gitter[2][2] = form1->gitter[6][1] = zelleLeer;
+    form1->spiel().setzeZelle(2, 2, zelleLeer);
+    form1->spiel().setzeZelle(6, 1, zelleLeer);
     form1->fresh();
     EXPECT_EQ(gezeigt(klein), kleinFarbig);
     EXPECT_TRUE(klein->pst);
     EXPECT_NE(gezeigt(gross), grossFarbig);
     EXPECT_FALSE(gross->pst);
     EXPECT_FALSE(weg->pst); // hidden pieces are left alone
-    form1->gitter[3][2] = form1->gitter[2][3] = form1->gitter[3][3] = zelleLeer;
+    for (const QPoint z : {QPoint(3, 2), QPoint(2, 3), QPoint(3, 3)})
+        form1->spiel().setzeZelle(z.x(), z.y(), zelleLeer);
     form1->fresh();
     EXPECT_EQ(gezeigt(gross), grossFarbig);
     EXPECT_TRUE(gross->pst);

@@ -37,7 +37,7 @@ protected:
 TEST_F(Uhr, jederTickZeigtDieGerundeteZeitSeitDemErstenAblegen) {
     TSpieler sp(hand, dialoge, false);
     ersterZug(sp);
-    EXPECT_EQ(f1->tdt, T);
+    EXPECT_EQ(f1->spiel().tdt(), T);
     EXPECT_EQ(f1->Timer2->Interval(), 1000);
     struct Fall {
         double sekunden;
@@ -51,7 +51,7 @@ TEST_F(Uhr, jederTickZeigtDieGerundeteZeitSeitDemErstenAblegen) {
     for (const Fall& f : faelle) {
         tick(f.sekunden);
         EXPECT_EQ(f1->Label2->Caption(), zeit(f.text)) << f.sekunden;
-        EXPECT_NEAR(f1->tdtm, f.gezeigt * sek, 1e-9 * sek) << f.sekunden;
+        EXPECT_NEAR(f1->spiel().tdtm(), f.gezeigt * sek, 1e-9 * sek) << f.sekunden;
         EXPECT_EQ(f1->Label2->x(), (1024 - f1->Label2->width()) / 2) << f.sekunden;
         EXPECT_TRUE(f1->ispause());
     }
@@ -118,7 +118,7 @@ TEST_P(Pause, zaehltNicht) {
     }
     ASSERT_TRUE(gewartet);
     EXPECT_EQ(f1->Timer2->Interval(), 1000);
-    EXPECT_EQ(f1->tdt, T + zurueck * sek - 65 * sek);
+    EXPECT_EQ(f1->spiel().tdt(), T + zurueck * sek - 65 * sek);
     const std::pair<double, const char*> danach[] = {
         {0.0, "00:01:05"}, {0.4, "00:01:05"}, {0.6, "00:01:06"}, {3.0, "00:01:08"}};
     for (auto [spaeter, text] : danach) {
@@ -127,7 +127,7 @@ TEST_P(Pause, zaehltNicht) {
     }
     // The level goes on with the same clock.
     ASSERT_TRUE(sp.zug());
-    EXPECT_EQ(f1->tdt, T + zurueck * sek - 65 * sek);
+    EXPECT_EQ(f1->spiel().tdt(), T + zurueck * sek - 65 * sek);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, Pause,
@@ -147,7 +147,7 @@ TEST_F(Uhr, einAblegenInDiePauseSetztDieUhrFort) {
     uhr.festsetzen(T + 665.4 * sek);
     ASSERT_TRUE(sp.zug());
     EXPECT_EQ(f1->Timer2->Interval(), 1000);
-    EXPECT_EQ(f1->tdt, T + 665.4 * sek - 65 * sek);
+    EXPECT_EQ(f1->spiel().tdt(), T + 665.4 * sek - 65 * sek);
     EXPECT_EQ(f1->Label2->Caption(), zeit("00:01:05"));
     tick(668.4);
     EXPECT_EQ(f1->Label2->Caption(), zeit("00:01:08"));
@@ -168,11 +168,11 @@ TEST_F(Uhr, vorDemErstenAblegenStartetDieAktivierungKeineUhr) {
     };
     wegUndZurueck(10);
     hand.klicken(f1->start);
-    ASSERT_TRUE(f1->lauf);
+    ASSERT_TRUE(f1->spiel().lauf());
     wegUndZurueck(30);
     TSpieler sp(hand, dialoge, false);
     ASSERT_TRUE(sp.zug());
-    EXPECT_EQ(f1->tdt, T + 30 * sek);
+    EXPECT_EQ(f1->spiel().tdt(), T + 30 * sek);
     EXPECT_EQ(f1->Label2->Caption(), zeit("00:00:00"));
     EXPECT_EQ(f1->Timer2->Interval(), 1000);
 }
@@ -190,9 +190,10 @@ TEST_F(Uhr, einGewonnenerLevelBehaeltDieZeitDesLetztenTicks) {
         gesehen = true;
         EXPECT_FALSE(f1->Timer2->laeuft());
         EXPECT_EQ(f1->Label2->Caption(), zeit("00:02:05"));
-        EXPECT_DOUBLE_EQ(f1->tdtm, 125 * sek);
+        EXPECT_DOUBLE_EQ(f1->spiel().tdtm(), 125 * sek);
     };
-    while (dialoge.levelenden == 0 && f1->lauf && !f1->endeda) ASSERT_TRUE(sp.zug());
+    while (dialoge.levelenden == 0 && f1->spiel().lauf() && !f1->spiel().endeda())
+        ASSERT_TRUE(sp.zug());
     ASSERT_TRUE(gesehen);
     EXPECT_EQ(f3->Label1->Caption(), QStringLiteral("Level 1 geschafft"));
     EXPECT_TRUE(f4->BL[0].startsWith(QStringLiteral("00:02:05  "))) << f4->BL[0].toStdString();

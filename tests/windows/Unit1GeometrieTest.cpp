@@ -71,7 +71,7 @@ TEST_P(Geometrie, jedesControlAnSeinemPlatz) {
     const TBrett b = GetParam();
     (f.*(b.radio))->setcheck(true);
     EXPECT_EQ(f.size(), QSize(1024, 580));
-    EXPECT_EQ(f.anzahl, b.seite);
+    EXPECT_EQ(f.spiel().anzahl(), b.seite);
     EXPECT_EQ(f.feld->geometry(), b.feld);
     EXPECT_EQ(f.geber->geometry(), b.geber);
     QWidget* label3 = control("Label3");
@@ -157,7 +157,7 @@ TEST(Geometrie1920, derStandDerTitelUndAuswahlTexte) {
     EXPECT_EQ(f.LabelR8->Caption(), QStringLiteral(" Levelzahl (5)"));
     EXPECT_EQ(f.Label7->Caption(), QStringLiteral("Mindestziel: 350"));
     EXPECT_EQ(f.Edit1->Text(), QStringLiteral("99999"));
-    EXPECT_EQ(f.levelmax, 5);
+    EXPECT_EQ(f.spiel().levelmax(), 5);
     EXPECT_EQ(f.pkt->Caption(), QStringLiteral("0"));
     EXPECT_EQ(f.pkt->FontColor(), TColor(0x00FB3B6B));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("\u00a0Zelvor \u00a0\u00a0"));

@@ -90,7 +90,7 @@ class Frage : public Fenster, public ::testing::WithParamInterface<TAntwort> {};
 // leaves it running.
 TEST_P(Frage, waehrendEinesLevelsFragtDasSchliessen) {
     einfahren();
-    f1->lauf = true;
+    f1->spiel().aufstellen({.lauf = true});
     bool gefragt = false;
     int schliessungen = 0;
     QObject::connect(f1, &TForm::geschlossen, [&] { ++schliessungen; });
@@ -119,7 +119,7 @@ TEST_P(Frage, waehrendEinesLevelsFragtDasSchliessen) {
     EXPECT_EQ(f2->beiende, GetParam().schliesst);
     EXPECT_EQ(klang->gespielt().count(QStringLiteral("aus")), GetParam().schliesst ? 1 : 0);
     if (!GetParam().schliesst) {
-        EXPECT_TRUE(f1->lauf);
+        EXPECT_TRUE(f1->spiel().lauf());
         EXPECT_FALSE(f1->alles->isVisible());
         EXPECT_TRUE(f1->start->isVisible());
     }
@@ -273,7 +273,7 @@ class DesktopWaehrendDerFrage : public Fenster,
 
 TEST_P(DesktopWaehrendDerFrage, laesstDasFensterStehen) {
     einfahren();
-    f1->lauf = true;
+    f1->spiel().aufstellen({.lauf = true});
     int fragen = 0;
     imWarten(QStringLiteral("holen"), [&] {
         ++fragen;
@@ -293,7 +293,7 @@ TEST_P(DesktopWaehrendDerFrage, laesstDasFensterStehen) {
     EXPECT_EQ(fragen, 1);
     EXPECT_TRUE(hatFenster(f1));
     EXPECT_FALSE(f2->isVisible());
-    EXPECT_TRUE(f1->lauf);
+    EXPECT_TRUE(f1->spiel().lauf());
     EXPECT_FALSE(t.umg().Terminated);
     EXPECT_EQ(klang->gespielt().count(QStringLiteral("aus")), 0);
     // And the window still closes, asking again.
@@ -354,12 +354,12 @@ TEST(Einstellungen, dieWahlDesEinenLaufsGiltImNaechsten) {
     ASSERT_TRUE(a.erzeugen());
     TForm1& f = *a.Form1();
     EXPECT_TRUE(f.Radio3->Checked());
-    EXPECT_EQ(f.anzahl, 10);
+    EXPECT_EQ(f.spiel().anzahl(), 10);
     EXPECT_EQ(f.feld->geometry(), QRect(30, 70, 480, 480));
     EXPECT_TRUE(f.Radio5->Checked());
     EXPECT_TRUE(f.Radio7->Checked());
     EXPECT_TRUE(f.Radio8->Checked());
-    EXPECT_EQ(f.levelmax, 10);
+    EXPECT_EQ(f.spiel().levelmax(), 10);
     EXPECT_EQ(f.LabelR8->Caption(), QStringLiteral(" Levelzahl (10)"));
     EXPECT_EQ(f.Edit1->Text(), QStringLiteral("4711"));
     EXPECT_FALSE(f.ton);

@@ -67,18 +67,18 @@ INSTANTIATE_TEST_SUITE_P(Wege, Antwort,
 // "Ja" to the end question ends the program; Enter only answers.
 TEST_F(Fenster, jaZurEndfrageBeendetDasProgrammEnterNicht) {
     einfahren();
-    f1->lauf = f1->durch = true;
+    f1->spiel().aufstellen({.lauf = true, .durch = true});
     imWarten(QStringLiteral("holen"), [&] { taste(f2, Qt::Key_Return); });
     EXPECT_FALSE(f1->abbrechen(true));
     EXPECT_TRUE(f1->isVisible());
-    EXPECT_TRUE(f1->lauf);
+    EXPECT_TRUE(f1->spiel().lauf());
     imWarten(QStringLiteral("holen"), [&] {
         rausTakten();
         f2->OK->Click();
     });
     EXPECT_FALSE(f1->abbrechen(true));
-    EXPECT_FALSE(f1->lauf);
-    EXPECT_FALSE(f1->durch);
+    EXPECT_FALSE(f1->spiel().lauf());
+    EXPECT_FALSE(f1->spiel().durch());
     EXPECT_FALSE(f1->isVisible());
     EXPECT_TRUE(t.umg().Terminated);
 }

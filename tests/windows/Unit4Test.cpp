@@ -261,13 +261,12 @@ TEST_P(Ueberschrift, inJedemZustand) {
     einfahren();
     f4->BL = liste();
     f4->Label1->move(77, f4->Label1->y());
-    f1->lauf = z.lauf;
-    f1->level = z.level;
-    f1->tdtm = z.sekunden / 86400.0;
+    f1->spiel().aufstellen({.lauf = z.lauf, .level = z.level});
+    f1->spiel().setUhr(0, z.sekunden / 86400.0);
     f4->ak = z.ak;
     // The status label as the clock's tick leaves it, or the idle text.
     if (z.uhrLaeuft)
-        f1->Label2->setCaption(uhrText(f1->tdtm, z.level));
+        f1->Label2->setCaption(uhrText(f1->spiel().tdtm(), z.level));
     else
         f1->L2();
     const TColor farbe = f4->Label1->FontColor();
@@ -328,12 +327,11 @@ protected:
     const TDateTime jetzt = EncodeDate(2024, 2, 24) + EncodeTime(10, 0, 0);
 
     void imLevel() {
-        f1->lauf = true;
-        f1->level = 2;
-        f1->tdtm = EncodeTime(0, 1, 5);
+        f1->spiel().aufstellen({.lauf = true, .level = 2});
+        const TDateTime tdtm = EncodeTime(0, 1, 5);
         t.umg().uhr.festsetzen(jetzt);
-        f1->tdt = jetzt - f1->tdtm;
-        f1->Label2->setCaption(uhrText(f1->tdtm, f1->level));
+        f1->spiel().setUhr(jetzt - tdtm, tdtm);
+        f1->Label2->setCaption(uhrText(f1->spiel().tdtm(), f1->spiel().level()));
         f1->Timer2->setInterval(1000);
     }
     // Inside the wait for this window: what the open window leaves the main window.
@@ -395,7 +393,7 @@ TEST_P(Schliessen, undDasHauptfensterIstWieVorher) {
     EXPECT_EQ(f1->best->pos(), QPoint(917, 7));
     EXPECT_EQ(f4->aus->pos(), QPoint(618, 7));
     EXPECT_EQ(f1->Timer2->Interval(), 1000);
-    EXPECT_EQ(langeZeit(t.umg().uhr.Now() - f1->tdt), QStringLiteral("00:01:05"));
+    EXPECT_EQ(langeZeit(t.umg().uhr.Now() - f1->spiel().tdt()), QStringLiteral("00:01:05"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, Schliessen,
@@ -431,7 +429,7 @@ TEST_F(Ueberdem, vorDemSpielBleibtDieUhrStehen) {
 TEST_F(Ueberdem, dieFrageSchliesstEsUndDasSpielGehtWeiter) {
     einfahren();
     imLevel();
-    f1->durch = true;
+    f1->spiel().aufstellen({.lauf = true, .level = 2, .durch = true});
     bool gefragt = false, geschlossen = false;
     t.umg().zeitleiste.imWarten = [&](const TZeitEintrag& e) {
         if (e.art != TZeitEintrag::TArt::schleife || e.was != QStringLiteral("holen")) return;

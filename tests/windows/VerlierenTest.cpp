@@ -20,7 +20,7 @@ protected:
             if (n == QStringLiteral("error")) textBeimFehler = f3->Label1->Caption();
         };
         sp.spielen();
-        ASSERT_TRUE(f1->endeda);
+        ASSERT_TRUE(f1->spiel().endeda());
         ASSERT_EQ(dialoge.levelenden, 1);
     }
 
@@ -41,7 +41,7 @@ protected:
         EXPECT_FALSE(f1->Timer2->laeuft());
         EXPECT_FALSE(f1->best->isVisible());
         EXPECT_FALSE(f1->start->isVisible());
-        EXPECT_FALSE(f1->durch);
+        EXPECT_FALSE(f1->spiel().durch());
         EXPECT_EQ(f4->ak, Bestzeiten::verloren);
         EXPECT_FALSE(system->zeigerVerborgen);
         // The pieces left in the dispenser are grey under the snapshot.
@@ -54,7 +54,7 @@ protected:
             EXPECT_EQ(f1->alles->Picture.Bild.pixel(mitte),
                       getoent(block(1).pixel(24, 24), 0x00CFCFCF));
         }
-        brettImDialog = f1->gitter;
+        brettImDialog = f1->spiel().gitter();
         klang->leeren();
     }
 
@@ -73,18 +73,18 @@ TEST_F(Verlieren, nichtsGehtMehrZeigtDenRotenDialogUndMarkierteSteine) {
     EXPECT_TRUE(klang->aufrufe[0].stopp);
     EXPECT_EQ(klang->aufrufe[1].name, QStringLiteral("tst"));
     // The level stays lost: the board as it was, the start button says "Neu".
-    EXPECT_TRUE(f1->lauf);
-    EXPECT_EQ(f1->level, 1);
-    EXPECT_EQ(f1->gitter, brettImDialog);
-    EXPECT_NE(f1->gitter, neuesGitter(8));
+    EXPECT_TRUE(f1->spiel().lauf());
+    EXPECT_EQ(f1->spiel().level(), 1);
+    EXPECT_EQ(f1->spiel().gitter(), brettImDialog);
+    EXPECT_NE(f1->spiel().gitter(), neuesGitter(8));
     EXPECT_EQ(f1->start->Words(), QStringList{QStringLiteral("Neu")});
     EXPECT_TRUE(f1->start->isVisible());
     EXPECT_TRUE(f1->best->isVisible());
     EXPECT_FALSE(f1->alles->isVisible());
     EXPECT_EQ(f1->Label2->Caption().left(12), QStringLiteral("QMZ-Software"));
-    EXPECT_EQ(f1->weg, 3);
-    EXPECT_FALSE(f1->akt);
-    EXPECT_FALSE(f1->isdown);
+    EXPECT_EQ(f1->spiel().weg(), 3);
+    EXPECT_FALSE(f1->spiel().akt());
+    EXPECT_FALSE(f1->spiel().isdown());
 }
 
 TEST_F(Verlieren, leichterBietetDieWiederholungMitDemselbenErstenSatz) {
@@ -94,7 +94,7 @@ TEST_F(Verlieren, leichterBietetDieWiederholungMitDemselbenErstenSatz) {
     // The repeat deals from the level's seed again; the colours go on from the last deal's.
     modell::TZufall z{12348};
     int merk = -1;
-    std::array<int, 3> ix = f1->ix;
+    std::array<int, 3> ix = f1->spiel().ix();
     const modell::TGabe g = modell::geben(z, merk, ix);
     klang->leeren();
     leiste.eintraege.clear();
@@ -102,14 +102,14 @@ TEST_F(Verlieren, leichterBietetDieWiederholungMitDemselbenErstenSatz) {
     EXPECT_EQ(klaenge(), (QStringList{QStringLiteral("tst"), QStringLiteral("joker")}));
     EXPECT_TRUE(folgen({ereignis, schlaf(150), ton("joker")}));
     EXPECT_TRUE(folgen({ereignis, schlaf(200)}));
-    EXPECT_EQ(f1->merk, g.satz);
+    EXPECT_EQ(f1->spiel().merk(), g.satz);
     EXPECT_EQ(t.umg().zufall.RandSeed, z.seed);
-    EXPECT_EQ(f1->ix, g.farbe);
-    EXPECT_TRUE(f1->lauf);
-    EXPECT_FALSE(f1->endeda);
-    EXPECT_EQ(f1->level, 1);
-    EXPECT_EQ(f1->punkte, 0);
-    EXPECT_EQ(f1->gitter, neuesGitter(8));
+    EXPECT_EQ(f1->spiel().ix(), g.farbe);
+    EXPECT_TRUE(f1->spiel().lauf());
+    EXPECT_FALSE(f1->spiel().endeda());
+    EXPECT_EQ(f1->spiel().level(), 1);
+    EXPECT_EQ(f1->spiel().punkte(), 0);
+    EXPECT_EQ(f1->spiel().gitter(), neuesGitter(8));
     EXPECT_FALSE(f1->wiederholen->isVisible());
     for (int k = 0; k < 3; ++k) {
         teile* p = stein(k);
@@ -144,7 +144,7 @@ TEST_F(Verlieren, einSatzOhnePlatzBeendetDenLevelSofort) {
     modell::TZufall z{12342 + 3};
     int merk = -1;
     std::array<int, 3> ix{255, 255, 255};
-    ASSERT_EQ(f1->merk, modell::geben(z, merk, ix).satz);
+    ASSERT_EQ(f1->spiel().merk(), modell::geben(z, merk, ix).satz);
     const modell::TGabe naechste = modell::geben(z, merk, ix);
     for (const char* n : modell::satz(naechste.satz))
         ASSERT_GT(modell::form(QLatin1String(n)).zellen.size(), 1u) << n;
@@ -166,7 +166,7 @@ TEST_F(Verlieren, einSatzOhnePlatzBeendetDenLevelSofort) {
             brett[p.front().x() + c.x()][p.front().y() + c.y()] = zelleLeer;
     }
     for (int i = 0; i < 8; ++i) brett[i][i] = zelleLeer;
-    f1->gitter = brett;
+    f1->spiel().setBrett(brett);
     dialoge.beimLevelende = [this] { imDialog(); };
     hand.legen(stein(0), platz[0]);
     hand.legen(stein(1), platz[1]);
@@ -174,14 +174,14 @@ TEST_F(Verlieren, einSatzOhnePlatzBeendetDenLevelSofort) {
     leiste.eintraege.clear();
     hand.legen(stein(2), platz[2]);
     EXPECT_EQ(dialoge.levelenden, 1);
-    EXPECT_EQ(f1->merk, naechste.satz);
-    EXPECT_EQ(f1->ix, naechste.farbe);
+    EXPECT_EQ(f1->spiel().merk(), naechste.satz);
+    EXPECT_EQ(f1->spiel().ix(), naechste.farbe);
     EXPECT_TRUE(folgen({schlaf(200), schlaf(150), ton("error"), runde("holen")}));
     // The whole new deal lies greyed in the dispenser.
     EXPECT_EQ(markiert, 3);
-    EXPECT_TRUE(f1->endeda);
-    EXPECT_TRUE(f1->lauf);
-    EXPECT_EQ(f1->punkte, zellen);
+    EXPECT_TRUE(f1->spiel().endeda());
+    EXPECT_TRUE(f1->spiel().lauf());
+    EXPECT_EQ(f1->spiel().punkte(), zellen);
 }
 
 // Muted, the level-end dialog's close picture still cuts off what plays, and only that.
@@ -193,7 +193,7 @@ TEST_F(Verlieren, stummHaeltDasSchliessbildDenKlangNurAn) {
     TSpieler sp(hand, dialoge, false);
     dialoge.beimLevelende = [this] { klang->leeren(); };
     sp.spielen();
-    ASSERT_TRUE(f1->endeda);
+    ASSERT_TRUE(f1->spiel().endeda());
     EXPECT_EQ(klang->aufrufe, (std::vector<TAufnahmeKlang::TAufruf>{{QString(), false, true}}));
     EXPECT_TRUE(f1->wiederholen->isVisible());
 }
@@ -206,9 +206,9 @@ TEST_F(Verlieren, neuNachDemVerlorenenLevelFragtNicht) {
     hand.klicken(f1->start);
     EXPECT_EQ(dialoge.fragen, 0);
     EXPECT_EQ(klaenge(), QStringList{QStringLiteral("tst")});
-    EXPECT_FALSE(f1->lauf);
-    EXPECT_EQ(f1->level, 1);
-    EXPECT_EQ(f1->gitter, neuesGitter(8));
+    EXPECT_FALSE(f1->spiel().lauf());
+    EXPECT_EQ(f1->spiel().level(), 1);
+    EXPECT_EQ(f1->spiel().gitter(), neuesGitter(8));
     EXPECT_FALSE(f1->wiederholen->isVisible());
     EXPECT_FALSE(f1->Label7->Visible());
     EXPECT_TRUE(f1->Radio1->Enabled());
@@ -231,7 +231,7 @@ TEST_F(Verlieren, escapeImDialogFragtObDasSpielEndet) {
     EXPECT_EQ(dialoge.fragen, 1);
     EXPECT_TRUE(f1->isVisible());
     EXPECT_FALSE(f3->isVisible());
-    EXPECT_TRUE(f1->lauf);
+    EXPECT_TRUE(f1->spiel().lauf());
 }
 
 } // namespace

@@ -29,21 +29,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (const QString& z : zeilenTeilen(textAusBytes(bytes))) klar << Crypt(z);
 
     TPanelAttrappe panel;
-    Einstellungen::anwenden(klar, panel);
+    panel.anwenden(Einstellungen::ausZeilen(klar));
 
     // One option per group, the box a game number or random mode, emerk as read.
     pruefe(panel.auswahl().size() == 5);
     pruefe(panel.edit1 == u"Zufall" ? !panel.oben : istNummer(panel.edit1) && panel.oben);
     pruefe(panel.emerkWert.isEmpty() || istNummer(panel.emerkWert));
 
-    const QStringList sl = Einstellungen::zeilen(panel);
+    const QStringList sl = Einstellungen::zeilen(panel.wert());
     pruefe(sl.size() == 7);
     for (const QString& z : sl)
         for (QChar c : Crypt(z)) pruefe(c.unicode() > 31);
 
     // What is written reads back to the same panel.
     TPanelAttrappe neu;
-    Einstellungen::anwenden(sl, neu);
+    neu.anwenden(Einstellungen::ausZeilen(sl));
     pruefe(neu.auswahl() == panel.auswahl() && neu.edit1 == panel.edit1 &&
            neu.tonAn == panel.tonAn &&
            (panel.emerkWert.isEmpty() || neu.emerkWert == panel.emerkWert));

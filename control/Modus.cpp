@@ -1,0 +1,5 @@
+#include "control/Modus.h"
+
+QString modusName(bool leichter) {
+    return leichter ? QStringLiteral("leichter") : QStringLiteral("anstrengend");
+}
