@@ -4,13 +4,16 @@
 #include "platform/Ressourcen.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <optional>
 
 namespace {
 // The hot spot comes in the file's own pixels; the cursor takes it in the screen's.
 std::optional<QCursor> ausDatei(const QString& name, int mass) {
-    QImage bild(ressourcen::cursorPfad(name, mass));
+    QImageReader leser(ressourcen::cursorPfad(name, mass), "png");
+    leser.setAutoDetectImageFormat(false);
+    QImage bild = leser.read();
     if (bild.isNull()) return std::nullopt;
     int x = 0, y = 0;
     const QStringList teile = bild.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));

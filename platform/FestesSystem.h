@@ -18,8 +18,14 @@ public:
     }
     QString anmeldename() const override { return name; }
 
-    QPoint zeiger() const override { return zeigerPos; }
-    void setZeiger(QPoint p) override { zeigerPos = p; }
+    QPoint zeiger() const override {
+        ++zeigerGefragt;
+        return zeigerPos;
+    }
+    void setZeiger(QPoint p) override {
+        ++zeigerGesetzt;
+        zeigerPos = p;
+    }
     void zeigerVerbergen() override { zeigerVerborgen = true; }
     void zeigerZeigen() override { zeigerVerborgen = false; }
 
@@ -36,6 +42,9 @@ public:
 
     QString name = QStringLiteral("spieler");
     QPoint zeigerPos;
+    // How often the pointer was asked for and set: each would be a round trip to a display.
+    mutable int zeigerGefragt = 0;
+    int zeigerGesetzt = 0;
     bool zeigerVerborgen = false;
     int minimiert = 0;
     int hervorgeholt = 0;

@@ -12,6 +12,8 @@ TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) {
 }
 
 void TGraphicControl::setCursorNr(int nr) {
+    // Set again on every motion over a piece; each setting would reach the display.
+    if (nr == FCursor) return;
     FCursor = nr;
     cursorAnwenden();
 }

@@ -18,7 +18,10 @@ QRect aufGeraetepixel(const QRect& r, qreal d) {
 TImage::TImage(QWidget* parent) : TGraphicControl(parent) {}
 
 void TImage::geaendert() {
-    FAnsicht = Picture.ansicht();
+    // An opaque picture without its twin is painted from Picture itself: a second hold on
+    // it would make the next drawing on it copy the whole picture first.
+    FAnsicht = Picture.Transparent || !Picture.scharf().isNull() ? Picture.ansicht() : QImage();
+    FMaskiert = !FAnsicht.isNull();
     // Painted as the backing store holds it, nothing is converted on each paint.
     if (FAnsicht.hasAlphaChannel()) FAnsicht.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (AutoSize && !Picture.Bild.isNull()) resize(Picture.Bild.size());
@@ -39,16 +42,16 @@ void TImage::setTransparent(bool t) {
 // Only the exposed rectangles: drawn whole under a clip of several rectangles, a large
 // picture would be copied in full for every small change.
 void TImage::paintEvent(QPaintEvent* e) {
-    if (FAnsicht.isNull()) return;
+    const QImage& b = FMaskiert ? FAnsicht : Picture.Bild;
+    if (b.isNull()) return;
     QPainter p(this);
-    const qreal m = FAnsicht.devicePixelRatio(), d = devicePixelRatioF();
+    const qreal m = b.devicePixelRatio(), d = devicePixelRatioF();
     if (m == 1 && d == std::floor(d)) {
-        for (const QRect& r : e->region()) p.drawImage(r.topLeft(), FAnsicht, r);
+        for (const QRect& r : e->region()) p.drawImage(r.topLeft(), b, r);
         return;
     }
     for (const QRect& r : e->region()) {
         const QRect g = aufGeraetepixel(r, d) & rect();
-        p.drawImage(QRectF(g), FAnsicht,
-                    QRectF(g.x() * m, g.y() * m, g.width() * m, g.height() * m));
+        p.drawImage(QRectF(g), b, QRectF(g.x() * m, g.y() * m, g.width() * m, g.height() * m));
     }
 }

@@ -25,5 +25,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QImage FAnsicht; // Picture as painted, rebuilt after each change
+    QImage FAnsicht; // Picture as painted when transparent or twinned, rebuilt after each change
+    bool FMaskiert = false; // painted from FAnsicht rather than from Picture.Bild itself
 };

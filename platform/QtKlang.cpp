@@ -29,9 +29,8 @@ void TQtKlang::einrichten() {
     FAusklang.setSingleShot(true);
     FAusklang.setTimerType(Qt::PreciseTimer);
     connect(&FAusklang, &QTimer::timeout, this, &TQtKlang::ausklingen);
-    // Loaded at once where an output is there, the first sound starts without delay.
-    FGeraetDa = FGeraet.ausgabeDa();
-    if (FGeraetDa) anlegen();
+    // The output is first asked for at the first sound, which then loads every sound at
+    // once: the start of the program waits for no sound server.
 }
 
 TQtKlang::~TQtKlang() {
@@ -105,10 +104,12 @@ void TQtKlang::spielen(const QString& name, bool synchron) {
         s->spielen();
         FAusklang.start(it->second.ms + nachlaufMs);
     }
-    if (synchron) warten(s, it->second.ms);
+    // Silence needs no waiting for: without an output the close goes on at once.
+    if (synchron && s) warten(s, it->first, it->second.ms);
 }
 
-void TQtKlang::warten(TKlangSpieler* s, int ms) {
+void TQtKlang::warten(TKlangSpieler* s, const QString& name, int ms) {
+    FTakt.zeitleiste.eintragen({TZeitEintrag::TArt::klangWarten, ms, name});
     const int d = int(ms * FTakt.faktor);
     if (d <= 0) {
         FTakt.ereignisse();

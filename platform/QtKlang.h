@@ -2,14 +2,15 @@
 // The sound output of the program: one player per sound resource, made by the machine's
 // audio side (TKlangGeraet) once it has an output.
 //
-// The players are made only when an output exists, so a game without one loads nothing.
-// Until then every play asks again, so an output that appears later (a sound server
-// started after the game) is used from the next sound on; one that goes away leaves the
-// game silent and going.
+// The players are made only when an output exists, all at the first sound that finds one,
+// so a game without one loads nothing. Until then every play asks again, so an output that
+// appears later (a sound server started after the game) is used from the next sound on;
+// one that goes away leaves the game silent and going.
 //
 // A player tells of its end only when it is stopped or loses its server, never exactly
 // when its sound has been heard; so a synchronous play waits the sound's own length, taken
 // from its WAVE header, on the pacing of TTakt, and ends earlier only on such a real end.
+// Without an output nothing plays and nothing is waited for.
 // A new sound or a stop ends the one playing, and with it such a wait.
 #include "platform/KlangAusgabe.h"
 #include "platform/KlangGeraet.h"
@@ -61,7 +62,7 @@ private:
     void abbrechen();
     void ausklingen();
     void beendet(TKlangSpieler* s);
-    void warten(TKlangSpieler* s, int ms);
+    void warten(TKlangSpieler* s, const QString& name, int ms);
 
     const TTakt& FTakt;
     TKlangGeraet& FGeraet;

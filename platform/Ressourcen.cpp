@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 
 namespace ressourcen {
 namespace {
@@ -12,9 +13,12 @@ QString pfad(const char* ordner, const QString& name, const char* endung, int ma
              mass == 2 ? QStringLiteral("@2x") : QString(), QLatin1String(endung));
 }
 
-QImage lade(const QString& p, int mass) {
-    QImage b;
-    if (QFile::exists(p)) b.load(p);
+// Read as the format it is stored in: guessing would load every image plugin of the
+// system first.
+QImage lade(const QString& p, const char* format, int mass) {
+    QImageReader r(p, format);
+    r.setAutoDetectImageFormat(false);
+    QImage b = r.read();
     if (mass == 2 && !b.isNull()) b.setDevicePixelRatio(2);
     return b;
 }
@@ -38,10 +42,10 @@ QString cursorPfad(const QString& name, int mass) {
 }
 
 QImage bitmap(const QString& name, int mass) {
-    return lade(bitmapPfad(name, mass), mass);
+    return lade(bitmapPfad(name, mass), "bmp", mass);
 }
 QImage bild(const QString& name, int mass) {
-    return lade(bildPfad(name, mass), mass);
+    return lade(bildPfad(name, mass), "bmp", mass);
 }
 
 QByteArray wave(const QString& name) {

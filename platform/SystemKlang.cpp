@@ -16,6 +16,7 @@
 struct TSystemKlang::TVerbindung {
     pa_threaded_mainloop* schleife = nullptr;
     pa_context* kontext = nullptr;
+    bool gewartet = false; // the handshake of this connection has been waited for
 
     TVerbindung() {
         schleife = pa_threaded_mainloop_new();
@@ -45,8 +46,9 @@ struct TSystemKlang::TVerbindung {
 
     bool bereit() const { return kontext && pa_context_get_state(kontext) == PA_CONTEXT_READY; }
 
-    // A new connection, waited for at most geduldMs; the lock is held.
-    void verbinden(int geduldMs) {
+    // A new connection, its handshake left to libpulse's thread; the lock is held.
+    void anfangen() {
+        gewartet = false;
         kontext = pa_context_new(pa_threaded_mainloop_get_api(schleife), "Zelvor");
         if (!kontext) return;
         pa_context_set_state_callback(
@@ -55,10 +57,16 @@ struct TSystemKlang::TVerbindung {
                 pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(s), 0);
             },
             schleife);
-        if (pa_context_connect(kontext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            trennen();
-            return;
-        }
+        if (pa_context_connect(kontext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) trennen();
+    }
+
+    // The handshake of the connection under way, waited for at most geduldMs; the lock is
+    // held.
+    void abwarten(int geduldMs) {
+        // Once per connection: one still shaking hands after that is left to a later
+        // question.
+        if (!kontext || gewartet) return;
+        gewartet = true;
         // A server that takes the connection but never answers must not hold the game: a
         // timer on libpulse's thread wakes the wait when the patience is up.
         bool abgelaufen = false;
@@ -187,7 +195,14 @@ private:
 
 } // namespace
 
-TSystemKlang::TSystemKlang() : FVerbindung(std::make_shared<TVerbindung>()) {}
+TSystemKlang::TSystemKlang() : FVerbindung(std::make_shared<TVerbindung>()) {
+    // The handshake runs on libpulse's thread while the windows are made; the first
+    // question finds it done.
+    TVerbindung& v = *FVerbindung;
+    if (!v.schleife) return;
+    TSperre sperre(v.schleife);
+    v.anfangen();
+}
 
 TSystemKlang::~TSystemKlang() = default;
 
@@ -196,7 +211,8 @@ bool TSystemKlang::ausgabeDa() {
     if (!v.schleife) return false;
     TSperre sperre(v.schleife);
     if (v.kontext && !PA_CONTEXT_IS_GOOD(pa_context_get_state(v.kontext))) v.trennen();
-    if (!v.kontext) v.verbinden(100);
+    if (!v.kontext) v.anfangen();
+    v.abwarten(100);
     return v.bereit();
 }
 

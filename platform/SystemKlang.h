@@ -20,8 +20,8 @@ public:
     TSystemKlang(const TSystemKlang&) = delete;
     TSystemKlang& operator=(const TSystemKlang&) = delete;
 
-    // Waits at most about 100 ms for a new connection's handshake; a server that is slower
-    // is found by a later question.
+    // Waits at most about 100 ms for the handshake of a connection under way (the first
+    // one begins when this is made); a server that is slower is found by a later question.
     bool ausgabeDa() override;
     // One stream per play, for a 16-bit PCM WAVE resource.
     std::unique_ptr<TKlangSpieler> spieler(const QString& quelle) override;

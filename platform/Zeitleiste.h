@@ -15,6 +15,7 @@ struct TZeitEintrag {
         klang,         // a sound started
         klangSynchron, // a sound played to its end
         klangStopp,    // whatever played was stopped
+        klangWarten,   // the wait for a synchronous sound that really plays, its length
     };
     TArt art;
     int ms = 0;  // pauses: their length as asked, before pacing

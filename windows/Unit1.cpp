@@ -118,9 +118,8 @@ void TForm1::FormCreate() {
         p->OnMouseUp = mausHandler(this, &TForm1::myMouseUp);
         p->OnMouseMove = mausHandler(this, &TForm1::myMouseMove);
     }
-    alles->Picture.neu(CW, CH - Label1->height(), qRgb(0, 0, 0));
-    alles->move(0, Label1->height());
-    alles->geaendert();
+    // Its picture is the snapshot that each secondary window takes when it is shown.
+    alles->setGeometry(0, Label1->height(), CW, CH - Label1->height());
 
     standard();
     setTop(Form2->rct.top() - height());

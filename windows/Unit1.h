@@ -167,7 +167,8 @@ public:
     void myMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                    int Y);
     void festlegen(QWidget* tco);
-    void verschieben(QWidget* tco);
+    // p: the pointer's screen position, as the motion reported it.
+    void verschieben(QWidget* tco, QPoint p);
     void prfn(teile* img);
     void zurueck(TImage* img);
     void rutsch(TImage* Sender, QPoint wohin);

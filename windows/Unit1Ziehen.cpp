@@ -49,15 +49,17 @@ void TForm1::myMouseMove(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers
     auto* P = qobject_cast<teile*>(Sender);
     if (!P) return;
     P->setCursorNr(isweiss(P, X, Y) || !P->pst ? 99 : 100);
-    if (FSpiel.isdown()) verschieben(P);
+    // The motion itself tells where the pointer is: asking the desktop would cost a round
+    // trip to the display for every motion.
+    if (FSpiel.isdown()) verschieben(P, P->mapToGlobal(QPoint(X, Y)));
 }
 
-void TForm1::verschieben(QWidget* tco) {
-    const QPoint p = umg.system->zeiger();
-    const QPoint wohin = begrenzen(QPoint(p.x() - diffw, p.y() - diffs), tco->size(),
-                                   feld->geometry(), geber->geometry());
+void TForm1::verschieben(QWidget* tco, QPoint p) {
+    const QPoint frei(p.x() - diffw, p.y() - diffs);
+    const QPoint wohin = begrenzen(frei, tco->size(), feld->geometry(), geber->geometry());
     tco->move(wohin);
-    umg.system->setZeiger(wohin + QPoint(diffw, diffs));
+    // Only a piece held back at the bound leaves the pointer off its grabbed spot.
+    if (wohin != frei) umg.system->setZeiger(wohin + QPoint(diffw, diffs));
 }
 
 void TForm1::myMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {

@@ -35,7 +35,7 @@ QString TForm4::WUserName() const {
 void TForm4::FormCreate() {
     setFixedSize(form4Breite, form4Hoehe);
     rahmenAnlegen();
-    Form2->makehig(hig, clNavy, QStringLiteral("HIG"));
+    // The background is painted when the window is first shown.
     Label2->setColor(clNavy);
     aus->move(width() - aus->width() - (Label2->height() - aus->height()) / 2,
               (Label2->height() - aus->height()) / 2);
@@ -52,6 +52,10 @@ void TForm4::FormCreate() {
 // The caption tells the time of the level just won, and only between two levels of a game:
 // not while a level is timed, not before or after a game, not after a lost level.
 void TForm4::FormShow() {
+    if (!FHintergrund) {
+        Form2->makehig(hig, clNavy, QStringLiteral("HIG"));
+        FHintergrund = true;
+    }
     Form3->mitte(this);
     const TSpiel& spiel = Form1->spiel();
     if (spiel.lauf() && spiel.tdtm() != 0 && !Form1->ispause() && ak < Bestzeiten::verloren) {

@@ -46,4 +46,7 @@ public:
 protected:
     void ausGedrueckt() override;
     void ausLosgelassen() override;
+
+private:
+    bool FHintergrund = false; // the background painted, at the first show
 };

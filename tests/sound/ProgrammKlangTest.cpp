@@ -93,18 +93,22 @@ protected:
 
     // The test build, played by the model's moves, into this server; takt 1 keeps the
     // game's own pauses, as a player hears them.
-    TFernspieler& fernspieler(double takt, const QStringList& einstellungen) {
+    // spur: where the test build writes its record of waits and sounds (Pruefling.cpp).
+    TFernspieler& fernspieler(double takt, const QStringList& einstellungen,
+                              const QString& spur = {}) {
         const QString heim = ordner.filePath(QStringLiteral("spieler"));
         const QString geteilt = ordner.filePath(QStringLiteral("geteilt"));
         QDir().mkpath(heim);
         QDir().mkpath(geteilt);
+        QProcessEnvironment u;
+        if (!spur.isEmpty()) u.insert(QStringLiteral("ZELVOR_PRUEF_SPUR"), spur);
         fern = std::make_unique<TFernspieler>(
             TFernspieler::TStart{.programm = QStringLiteral(ZELVOR_PRUEFLING),
                                  .anzeige = x.anzeige(),
                                  .heim = heim,
                                  .geteilt = geteilt,
                                  .takt = takt,
-                                 .umgebung = server->spielerUmgebung(QProcessEnvironment())});
+                                 .umgebung = server->spielerUmgebung(u)});
         EXPECT_TRUE(fern->einstellungen(einstellungen));
         // Long enough for "down" to be heard whole before the piece moves.
         fern->haltenMs = 100;
@@ -420,6 +424,47 @@ TEST_F(ProgrammKlang, AServerThatComesAfterTheStartIsHeardFromThenOn) {
     ASSERT_TRUE(s.endeAbwarten()) << "the program did not end";
     EXPECT_EQ(s.exitCode(), 0);
     EXPECT_EQ(s.fehlerAusgabe().toStdString(), "") << "a start without a server prints nothing";
+}
+
+// The entries of a record from the close's sound on, each run of equal entries once.
+QStringList abDemSchluss(const QString& spur) {
+    QFile f(spur);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QStringList alle = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    const qsizetype ab = alle.lastIndexOf(QStringLiteral("klangSynchron 0 aus"));
+    QStringList z;
+    for (qsizetype i = std::max<qsizetype>(ab, 0); i < alle.size(); ++i)
+        if (z.isEmpty() || z.last() != alle[i]) z << alle[i];
+    return z;
+}
+
+// Where "aus" is heard, the close waits for it whole before the slide-out; with no server to
+// reach, it asks for it and slides out at once.
+TEST_F(ProgrammKlang, TheCloseWaitsForItsSoundOnlyWhereItIsHeard) {
+    for (const bool erreichbar : {true, false}) {
+        SCOPED_TRACE(erreichbar ? "a sound server" : "no sound server");
+        if (!erreichbar) server->abschiessen();
+        const QString spur = ordner.filePath(erreichbar ? "spur-klang" : "spur-still");
+        TFernspieler& s = fernspieler(1, leichtesSpiel, spur);
+        ASSERT_TRUE(s.starten()) << s.meldung.toStdString();
+        pause(400);
+        s.klicken(QStringLiteral("aus"));
+        ASSERT_TRUE(s.endeAbwarten()) << "the program did not end";
+        EXPECT_EQ(s.exitCode(), 0);
+        EXPECT_EQ(s.fehlerAusgabe().toStdString(), "");
+        const QStringList schluss =
+            erreichbar
+                ? QStringList{"klangSynchron 0 aus", "klangWarten 293 aus", "schleife 0 raus"}
+                : QStringList{"klangSynchron 0 aus", "schleife 0 raus"};
+        EXPECT_EQ(abDemSchluss(spur).join(" | ").toStdString(), schluss.join(" | ").toStdString());
+        if (!erreichbar) continue;
+        std::string beschrieben;
+        const auto g = gehoert(beschrieben);
+        ASSERT_EQ(namen(g), "aus aus") << beschrieben;
+        EXPECT_NEAR(g[1].dauerMs, wellenLaenge().at("aus"), 25)
+            << "the close sound is heard to its end\n"
+            << beschrieben;
+    }
 }
 
 } // namespace

@@ -37,7 +37,10 @@ void ruhen(int ms) {
 // The output over an audio side that says "an output" or not; waits take no time unless a
 // test paces them for real.
 struct TAufbau {
-    explicit TAufbau(bool da, double faktor = 0) : geraet(da) { takt.faktor = faktor; }
+    explicit TAufbau(bool da, double faktor = 0) : geraet(da) {
+        takt.faktor = faktor;
+        leiste.aufzeichnen = true;
+    }
     TZeitleiste leiste;
     TTakt takt{leiste};
     TScheinGeraet geraet;
@@ -57,20 +60,23 @@ TEST(QtKlang, KnowsEverySoundAndItsLengthFromTheWaveHeaders) {
 TEST(QtKlang, WithoutAnOutputNoPlayerIsMadeAndEveryPlayAsksAgain) {
     TAufbau a(false);
     for (const QString& n : alleKlaenge) a.k.spielen(n, n.size() % 2);
-    EXPECT_EQ(a.geraet.fragen, 1 + alleKlaenge.size());
+    EXPECT_EQ(a.geraet.fragen, alleKlaenge.size());
     EXPECT_TRUE(a.geraet.quellen.isEmpty());
     EXPECT_EQ(a.k.spieler(), 0);
     EXPECT_FALSE(a.k.geraetGefunden());
 }
 
-TEST(QtKlang, AnOutputAtTheStartLoadsEverySoundAtOnce) {
+TEST(QtKlang, TheFirstSoundAsksForTheOutputAndLoadsEverySoundAtOnce) {
     TAufbau a(true, 1);
+    EXPECT_EQ(a.geraet.fragen, 0) << "the start waits for no sound server";
+    EXPECT_EQ(a.k.spieler(), 0);
+    a.k.spielen(QStringLiteral("tst"), false);
     QStringList soll;
     for (const QString& n : alleKlaenge) soll << ":/sounds/" + n + ".wav";
     EXPECT_EQ(a.geraet.quellen, soll);
     EXPECT_EQ(a.k.spieler(), alleKlaenge.size());
     EXPECT_EQ(a.k.bereit(), alleKlaenge.size());
-    EXPECT_TRUE(a.geraet.protokoll.isEmpty()) << "nothing plays before it is asked";
+    EXPECT_EQ(a.geraet.protokoll, QStringList{"tst spielen"});
 }
 
 TEST(QtKlang, AnOutputThatAppearsLaterIsUsedFromTheNextSoundOn) {
@@ -88,11 +94,11 @@ TEST(QtKlang, AnOutputThatGoesAwayLeavesItSilentAndGoing) {
     a.k.spielen(QStringLiteral("joker"), false);
     a.geraet.da = false;
     a.k.spielen(QStringLiteral("ok"), false);
-    // A synchronous play still takes the sound's time, so the game keeps its pace.
-    TMarke vorher(100), nachher(1000);
+    // Silence is not waited for: the close's synchronous "aus" returns at once.
+    TMarke frist(100);
     a.k.spielen(QStringLiteral("aus"), true);
-    EXPECT_TRUE(vorher.abgelaufen);
-    EXPECT_FALSE(nachher.abgelaufen);
+    EXPECT_FALSE(frist.abgelaufen);
+    EXPECT_TRUE(a.leiste.nur(TZeitEintrag::TArt::klangWarten).empty());
     EXPECT_EQ(a.geraet.protokoll, (QStringList{"joker spielen", "joker stoppen"}));
     EXPECT_FALSE(a.k.geraetGefunden());
 }
@@ -124,18 +130,19 @@ TEST(QtKlang, AfterItsLengthAPlayerIsStoppedSoNoStreamStaysOpen) {
 
 TEST(QtKlang, ASynchronousPlayWaitsTheSoundsLengthAndLetsEventsRun) {
     TZeitleiste leiste;
+    leiste.aufzeichnen = true;
     TTakt takt(leiste); // real pacing
-    for (const bool da : {false, true}) {
-        TScheinGeraet geraet(da);
-        TQtKlang k(takt, geraet);
-        bool unterwegs = false;
-        QTimer::singleShot(0, [&] { unterwegs = true; });
-        TMarke vorher(100), nachher(1000);
-        k.spielen(QStringLiteral("POW"), true); // 164 ms
-        EXPECT_TRUE(unterwegs) << "events did not run during the wait";
-        EXPECT_TRUE(vorher.abgelaufen) << "with output " << da;
-        EXPECT_FALSE(nachher.abgelaufen) << "with output " << da;
-    }
+    TScheinGeraet geraet(true);
+    TQtKlang k(takt, geraet);
+    bool unterwegs = false;
+    QTimer::singleShot(0, [&] { unterwegs = true; });
+    TMarke vorher(100), nachher(1000);
+    k.spielen(QStringLiteral("POW"), true); // 164 ms
+    EXPECT_TRUE(unterwegs) << "events did not run during the wait";
+    EXPECT_TRUE(vorher.abgelaufen);
+    EXPECT_FALSE(nachher.abgelaufen);
+    EXPECT_EQ(leiste.eintraege,
+              (std::vector<TZeitEintrag>{{TZeitEintrag::TArt::klangWarten, 164, "pow"}}));
 }
 
 struct TEndeFall {

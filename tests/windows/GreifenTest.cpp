@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Ablage,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The piece follows the pointer with its 3-pixel lift lost, stays within 24 pixels of the
-// board and the dispenser, and the pointer stays on the spot it grabbed.
+// board and the dispenser, and the pointer stays on the spot it grabbed. The motions tell
+// where the pointer is; it is set only where the piece is held back.
 TEST_F(Greifen, ziehenBleibtInDenGrenzenUndDerZeigerAufDemStein) {
     teile* p = stein(1); // w4s2lo, 192 x 96
     const QPoint heim = p->pos();
@@ -89,25 +90,32 @@ TEST_F(Greifen, ziehenBleibtInDenGrenzenUndDerZeigerAufDemStein) {
     EXPECT_TRUE(system->zeigerVerborgen);
     EXPECT_FALSE(p->Enabled());
     EXPECT_EQ(klaenge(), QStringList{QStringLiteral("down")});
+    const int gefragt = system->zeigerGefragt;
     hand.bewegen(f1, heim + g + QPoint(5, 7));
     EXPECT_EQ(p->pos(), heim + QPoint(5, 7));
     const QRect geber = f1->geber->geometry();
     const struct {
         QPoint zeiger;
         QPoint stein;
+        bool gehalten;
     } faelle[] = {
-        {{1, 300}, {brett.x() - 24, 300 - g.y()}},
-        {{300, 1}, {300 - g.x(), brett.y() - 24}},
-        {{300, 578}, {300 - g.x(), brett.bottom() + 1 + 24 - 96}},
-        {{1022, 300}, {geber.right() + 1 + 24 - 192, 300 - g.y()}},
-        {{1, 1}, {brett.x() - 24, brett.y() - 24}},
-        {{200, 200}, {200 - g.x(), 200 - g.y()}},
+        {{1, 300}, {brett.x() - 24, 300 - g.y()}, true},
+        {{300, 1}, {300 - g.x(), brett.y() - 24}, true},
+        {{300, 578}, {300 - g.x(), brett.bottom() + 1 + 24 - 96}, true},
+        {{1022, 300}, {geber.right() + 1 + 24 - 192, 300 - g.y()}, true},
+        {{1, 1}, {brett.x() - 24, brett.y() - 24}, true},
+        {{brett.x() - 24 + g.x(), 300}, {brett.x() - 24, 300 - g.y()}, false},
+        {{200, 200}, {200 - g.x(), 200 - g.y()}, false},
     };
     for (const auto& f : faelle) {
+        const int gesetzt = system->zeigerGesetzt;
         hand.bewegen(f1, f.zeiger);
         EXPECT_EQ(p->pos(), f.stein) << f.zeiger.x() << "," << f.zeiger.y();
         EXPECT_EQ(system->zeigerPos, f1->mapToGlobal(p->pos() + g));
+        EXPECT_EQ(system->zeigerGesetzt - gesetzt, f.gehalten ? 1 : 0)
+            << f.zeiger.x() << "," << f.zeiger.y();
     }
+    EXPECT_EQ(system->zeigerGefragt, gefragt) << "a motion asked where the pointer is";
     // What the player sees at the pointer is the piece.
     EXPECT_EQ(pixel(p->pos() + g), getoent(block(1).pixel(24, 24), std::uint32_t(p->Tag)));
     hand.loslassen(f1);

@@ -14,13 +14,43 @@
 //   ZELVOR_PRUEF_AUSKUNFT=1  questions on standard input, one a line, each answered with
 //                            one line of JSON on standard output (Auskunft.h), so that the
 //                            player outside knows when the game is ready for the next move
+//   ZELVOR_PRUEF_SPUR=<file> the run's record of waits and sounds, written to that file
+//                            once the main window has closed, one entry a line:
+//                            "klangWarten 293 aus", "schleife 0 raus", ...
 #include "Auskunft.h"
 #include "windows/Anwendung.h"
 #include "windows/Start.h"
 #include "windows/Unit1.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QTextStream>
 #include <cstdio>
+
+namespace {
+const char* artName(TZeitEintrag::TArt a) {
+    using A = TZeitEintrag::TArt;
+    switch (a) {
+    case A::schlafen: return "schlafen";
+    case A::warten: return "warten";
+    case A::ereignisse: return "ereignisse";
+    case A::schleife: return "schleife";
+    case A::klang: return "klang";
+    case A::klangSynchron: return "klangSynchron";
+    case A::klangStopp: return "klangStopp";
+    case A::klangWarten: return "klangWarten";
+    }
+    return "?";
+}
+
+void spurSchreiben(const TZeitleiste& leiste, const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    QTextStream s(&f);
+    for (const TZeitEintrag& e : leiste.eintraege)
+        s << artName(e.art) << ' ' << e.ms << ' ' << e.was << '\n';
+}
+} // namespace
 
 int main(int argc, char** argv) {
     const QByteArray geteilt = qgetenv("ZELVOR_PRUEF_GETEILT");
@@ -30,12 +60,18 @@ int main(int argc, char** argv) {
     }
     const QByteArray takt = qgetenv("ZELVOR_PRUEF_TAKT");
     const bool auskunft = qEnvironmentVariableIsSet("ZELVOR_PRUEF_AUSKUNFT");
+    const QString spur = qEnvironmentVariable("ZELVOR_PRUEF_SPUR");
     const auto vorDerSchleife = [&](TAnwendung& a) {
         bool ok = false;
         const double f = takt.toDouble(&ok);
         if (ok && f > 0) a.umg.takt.faktor = f;
         // Owned by the main window, so it goes before the application object.
         if (auskunft) new TAuskunft(a, a.Form1());
+        if (!spur.isEmpty()) {
+            a.umg.zeitleiste.aufzeichnen = true;
+            QObject::connect(a.Form1(), &TForm::geschlossen,
+                             [&a, spur] { spurSchreiben(a.umg.zeitleiste, spur); });
+        }
     };
     // The helper's test build takes the shared folder as its argument; the installed
     // helper knows its own.
