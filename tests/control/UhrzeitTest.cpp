@@ -72,7 +72,7 @@ TEST(Uhrzeit, nichtBerechenbar) {
     }
 }
 
-TEST(Uhrzeit, LzeitSetztTdtm) {
+TEST(Uhrzeit, lzeitSetztTdtm) {
     TDateTime tdtm = 0;
     EXPECT_EQ(Lzeit(heute + 3723.2 * sek, heute, 10, tdtm),
               QStringLiteral("Zeit:  01:02:03  (Level 10)"));

@@ -18,7 +18,7 @@ namespace {
 constexpr TColor weissFast = 0x00FFFFF0;
 const QRgb schriftFarbe = qRgb(254, 255, 255); // $00FFFFFE
 
-class FarbButtonTest : public FensterTest {
+class FarbButton : public FensterTest {
 protected:
     // The start button as the main window has it. Plain pixels in the text so that every
     // text pixel is exactly the font or the shadow colour.
@@ -82,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(FarbButtonTest, NewButtonHasItsInitialState) {
+TEST_F(FarbButton, einNeuerKnopfHatSeinenAnfangszustand) {
     TFarbButton b;
     EXPECT_EQ(b.size(), QSize(75, 25));
     EXPECT_EQ(b.Colour(), 0x00FF9999u);
@@ -101,7 +101,7 @@ TEST_F(FarbButtonTest, NewButtonHasItsInitialState) {
     EXPECT_FALSE(b.Gedrueckt());
 }
 
-TEST_F(FarbButtonTest, StartButtonFadesFromLightToDark) {
+TEST_F(FarbButton, derStartknopfVerlaeuftVonHellNachDunkel) {
     TFarbButton* b = startKnopf();
     const QImage i = bildVon(b);
     zeilenFarben(i, {224, 232, 255}, {32, 40, 110});
@@ -120,7 +120,7 @@ TEST_F(FarbButtonTest, StartButtonFadesFromLightToDark) {
     EXPECT_EQ(rgb(i, 3, 2 + 13), std::make_tuple(128, 136, 182));
 }
 
-TEST_F(FarbButtonTest, PressedTurnsTheFaceAndMovesBothTexts) {
+TEST_F(FarbButton, gedruecktWendetSichDieFlaecheUndBeideTexteRuecken) {
     TFarbButton* b = startKnopf();
     const QImage oben = bildVon(b);
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(40, 15));
@@ -151,7 +151,7 @@ TEST_F(FarbButtonTest, PressedTurnsTheFaceAndMovesBothTexts) {
     EXPECT_EQ(bildVon(b), oben);
 }
 
-TEST_F(FarbButtonTest, TextStaysWhenTextMoveIsOff) {
+TEST_F(FarbButton, derTextBleibtWennTextverschiebenAusIst) {
     TFarbButton* b = startKnopf();
     b->setmove(false);
     const auto oben = punkte(bildVon(b), schriftFarbe);
@@ -160,13 +160,13 @@ TEST_F(FarbButtonTest, TextStaysWhenTextMoveIsOff) {
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(40, 15));
 }
 
-TEST_F(FarbButtonTest, LightRedIsCappedInTheWorkedExample) {
+TEST_F(FarbButton, hellrotWirdImDurchgerechnetenBeispielBegrenzt) {
     TFarbButton* b = startKnopf(QStringLiteral("Neu"));
     b->setfarbe(0x008F99DE);
     zeilenFarben(bildVon(b), {240, 249, 239}, {126, 57, 47});
 }
 
-TEST_F(FarbButtonTest, FlatFaceShowsABlackBandOnlyWhileHeldOrLatched) {
+TEST_F(FarbButton, flacheFlaecheZeigtEinSchwarzesBandNurGehaltenOderEingerastet) {
     const auto schwarz = std::make_tuple(0, 0, 0), hell = std::make_tuple(240, 255, 255);
     struct Fall {
         bool verlauf;
@@ -208,7 +208,7 @@ TEST_F(FarbButtonTest, FlatFaceShowsABlackBandOnlyWhileHeldOrLatched) {
     }
 }
 
-TEST_F(FarbButtonTest, PureWhiteTextIsSeeThrough) {
+TEST_F(FarbButton, reinweisserTextIstDurchsichtig) {
     TFarbButton* b = startKnopf();
     b->setFontColor(clWhite);
     EXPECT_GT(punkte(bildVon(b), grund).size(), 50u);
@@ -222,7 +222,7 @@ TEST_F(FarbButtonTest, PureWhiteTextIsSeeThrough) {
     EXPECT_GT(punkte(i, qRgb(240, 255, 255)).size(), 50u);
 }
 
-TEST_F(FarbButtonTest, TwoWordLinesStartAtTheTopAndWrap) {
+TEST_F(FarbButton, zweiWortzeilenBeginnenObenUndBrechenUm) {
     TFarbButton* eine = startKnopf(QStringLiteral("Eins"), 120, 60);
     int ersteEine = -1;
     EXPECT_EQ(zeilenGruppen(bildVon(eine), schriftFarbe, &ersteEine), 1);
@@ -238,7 +238,7 @@ TEST_F(FarbButtonTest, TwoWordLinesStartAtTheTopAndWrap) {
     EXPECT_GE(zeilenGruppen(bildVon(lang), schriftFarbe), 3);
 }
 
-TEST_F(FarbButtonTest, WordsAreTrimmedAsAWhole) {
+TEST_F(FarbButton, woerterWerdenImGanzenGekuerzt) {
     TFarbButton b;
     b.setschrift(QStringList{QStringLiteral("  \tStart"), QStringLiteral(" mitte "),
                              QStringLiteral("Ende \r\n"), QString()});
@@ -250,7 +250,7 @@ TEST_F(FarbButtonTest, WordsAreTrimmedAsAWhole) {
 // The text starts at the spacing from the left edge, its shadow one pixel further; without
 // Text3D there is no shadow and the text stays where it is. Where the ink of the letter
 // starts inside its box comes from Qt drawing it alone at x = 0.
-TEST_F(FarbButtonTest, LeftSpacingPlacesTheTextInsteadOfCentring) {
+TEST_F(FarbButton, linkerAbstandSetztDenTextStattZuZentrieren) {
     const QFont schrift = startKnopf(QStringLiteral("L"), 100, 30)->font();
     QImage allein(40, 30, QImage::Format_RGB32);
     allein.fill(Qt::white);
@@ -296,7 +296,7 @@ TEST_F(FarbButtonTest, LeftSpacingPlacesTheTextInsteadOfCentring) {
     EXPECT_NEAR((text.left() + text.right()) / 2.0, 50, 3);
 }
 
-TEST_F(FarbButtonTest, TopSpacingPlacesTheTextFromTheTop) {
+TEST_F(FarbButton, obererAbstandSetztDenTextVonOben) {
     TFarbButton* b = startKnopf(QStringLiteral("L"), 100, 60);
     const QImage mittig = bildVon(b);
     b->setoffst(4);
@@ -308,7 +308,7 @@ TEST_F(FarbButtonTest, TopSpacingPlacesTheTextFromTheTop) {
     EXPECT_NEAR((o.left() + o.right()) / 2.0, 50, 3);
 }
 
-TEST_F(FarbButtonTest, LockLatchesAndReleases) {
+TEST_F(FarbButton, sperreRastetEinUndLoest) {
     TFarbButton* b = startKnopf();
     b->setlock(true);
     int klicks = 0;
@@ -332,7 +332,7 @@ TEST_F(FarbButtonTest, LockLatchesAndReleases) {
     zeilenFarben(bildVon(b), {224, 232, 255}, {32, 40, 110});
 }
 
-TEST_F(FarbButtonTest, MouseEventsReachTheOwnerInOrder) {
+TEST_F(FarbButton, mausereignisseErreichenDenBesitzerInDerReihenfolge) {
     TFarbButton* b = startKnopf();
     QStringList folge;
     b->OnMouseDown = [&](QObject*, Qt::MouseButton k, Qt::KeyboardModifiers, int x, int y) {
@@ -354,7 +354,7 @@ TEST_F(FarbButtonTest, MouseEventsReachTheOwnerInOrder) {
 
 // The hover frame is four strokes of a two-pixel pen just inside the outline: across the
 // middle of each side the outline, two frame pixels, then the face.
-TEST_F(FarbButtonTest, HoverFrameOnlyWithCaptureFrame) {
+TEST_F(FarbButton, schwebeRahmenNurMitFangrahmen) {
     enum Soll { Umriss, Rahmen, Band, Flaeche };
     const auto orange = std::make_tuple(255, 178, 49);
     const auto band = std::make_tuple(240, 255, 255);
@@ -419,7 +419,7 @@ TEST_F(FarbButtonTest, HoverFrameOnlyWithCaptureFrame) {
     }
 }
 
-TEST_F(FarbButtonTest, EnterAndLeaveRedrawAndReport) {
+TEST_F(FarbButton, eintretenUndVerlassenZeichnenNeuUndMelden) {
     TFarbButton* b = startKnopf();
     b->setCaptureFrame(true);
     int rein = 0, raus = 0;
@@ -441,7 +441,7 @@ TEST_F(FarbButtonTest, EnterAndLeaveRedrawAndReport) {
 
 // Whichever way the button got there, held or latched it shows the pressed look: the face
 // upside down and the text one pixel right and down; raised it shows the light top.
-TEST_F(FarbButtonTest, PressedLookForEveryWayThere) {
+TEST_F(FarbButton, gedruecktesAussehenAufJedemWegDorthin) {
     using Schritt = std::function<void(TFarbButton*)>;
     const auto halten = [](Qt::MouseButton k) {
         return Schritt([k](TFarbButton* b) { QTest::mousePress(b, k, {}, QPoint(40, 15)); });
@@ -496,7 +496,7 @@ TEST_F(FarbButtonTest, PressedLookForEveryWayThere) {
     }
 }
 
-TEST_F(FarbButtonTest, DisabledLooks) {
+TEST_F(FarbButton, gesperrtesAussehen) {
     TFarbButton* b = startKnopf();
     b->SetEnabled(false);
     QImage i = bildVon(b);
@@ -520,7 +520,7 @@ TEST_F(FarbButtonTest, DisabledLooks) {
     zeilenFarben(bildVon(b), {224, 232, 255}, {32, 40, 110});
 }
 
-TEST_F(FarbButtonTest, DisabledButtonDropsColourAndShadowWrites) {
+TEST_F(FarbButton, einGesperrterKnopfVerwirftFarbUndSchattenzuweisungen) {
     TFarbButton* b = startKnopf();
     int wechsel = 0;
     b->OnColourChange = [&](QObject* s) { wechsel += s == b; };
@@ -535,7 +535,7 @@ TEST_F(FarbButtonTest, DisabledButtonDropsColourAndShadowWrites) {
     EXPECT_TRUE(punkte(bildVon(b), qRgb(0, 0, 255)).empty());
 }
 
-TEST_F(FarbButtonTest, ColourWritesResolveSystemColoursAndReportChanges) {
+TEST_F(FarbButton, farbzuweisungenLoesenSystemfarbenAufUndMeldenAenderungen) {
     TFarbButton b;
     int wechsel = 0;
     b.OnColourChange = [&](QObject*) { ++wechsel; };
@@ -550,7 +550,7 @@ TEST_F(FarbButtonTest, ColourWritesResolveSystemColoursAndReportChanges) {
     EXPECT_EQ(wechsel, 2);
 }
 
-TEST_F(FarbButtonTest, ShadowIsCappedBelowWhite) {
+TEST_F(FarbButton, derSchattenBleibtUnterWeiss) {
     TFarbButton* b = startKnopf();
     b->setschatten(clWhite);
     EXPECT_EQ(b->TextShadow(), weissFast);
@@ -558,7 +558,7 @@ TEST_F(FarbButtonTest, ShadowIsCappedBelowWhite) {
     EXPECT_GT(punkte(bildVon(b), qRgb(240, 255, 255)).size(), 10u);
 }
 
-TEST_F(FarbButtonTest, AcceleratorClicksOnlyWhileEnabled) {
+TEST_F(FarbButton, dasKuerzelKlicktNurWennFreigegeben) {
     struct Fall {
         QString worte;
         QChar zeichen;
@@ -596,14 +596,14 @@ TEST_F(FarbButtonTest, AcceleratorClicksOnlyWhileEnabled) {
     EXPECT_EQ(klicks, 0);
 }
 
-TEST_F(FarbButtonTest, FailingClickHandlerIsSwallowedByTheAccelerator) {
+TEST_F(FarbButton, einFehlschlagenderKlickHandlerWirdVomKuerzelGeschluckt) {
     TFarbButton b;
     b.setschrift(QStringLiteral("&Ja"));
     b.OnClick = [](QObject*) { throw std::runtime_error("kaputt"); };
     EXPECT_TRUE(b.CMDialogChar('j'));
 }
 
-TEST_F(FarbButtonTest, AmpersandUnderlinesOrShows) {
+TEST_F(FarbButton, dasUndZeichenUnterstreichtOderErscheint) {
     TFarbButton* mit = startKnopf(QStringLiteral("&Start"));
     TFarbButton* ohne = startKnopf(QStringLiteral("&Start"));
     ohne->setAccel(false);
@@ -617,7 +617,7 @@ TEST_F(FarbButtonTest, AmpersandUnderlinesOrShows) {
     EXPECT_GT(rb.width(), rc.width() + 8); // the "&" itself
 }
 
-TEST_F(FarbButtonTest, EveryOwnEventMayReplaceItself) {
+TEST_F(FarbButton, jedesEigeneEreignisDarfSichErsetzen) {
     using TEreignis = TGraphicControl::TNotifyEvent TFarbButton::*;
     TColor farbe = 0x00102030;
     const struct {
@@ -650,7 +650,7 @@ TEST_F(FarbButtonTest, EveryOwnEventMayReplaceItself) {
     }
 }
 
-TEST_F(FarbButtonTest, NoSmallerThanTwentyByFifteen) {
+TEST_F(FarbButton, nichtKleinerAlsZwanzigMalFuenfzehn) {
     TFarbButton b;
     b.resize(5, 3);
     EXPECT_EQ(b.size(), QSize(20, 15));

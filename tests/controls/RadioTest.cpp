@@ -7,7 +7,7 @@
 
 namespace {
 
-class RadioTest : public FensterTest {
+class Radio : public FensterTest {
 protected:
     TRadio* knopf(std::uint16_t gruppe, bool an, bool sperre = false) {
         auto* r = new TRadio(form.get());
@@ -33,7 +33,7 @@ std::tuple<int, int, int> punktPixel(const QImage& b, int zeile, int spalte) {
     return rgb(b, 2 + spalte, 2 + zeile);
 }
 
-TEST(RadioTabellen, TemplatesAreStoredBlueGreenRed) {
+TEST(RadioTabellen, vorlagenSindBlauGruenRotAbgelegt) {
     // Row 2, pixel 3 is EDEDEE: red ED, green ED, blue EE.
     EXPECT_EQ(TRadio::bld[(2 * 12 + 3) * 3 + 0], 0xEE);
     EXPECT_EQ(TRadio::bld[(2 * 12 + 3) * 3 + 1], 0xED);
@@ -50,7 +50,7 @@ TEST(RadioTabellen, TemplatesAreStoredBlueGreenRed) {
     EXPECT_EQ(TRadio::pkt[(7 * 8 + 3) * 3 + 1], 198);
 }
 
-TEST_F(RadioTest, NewButtonIsCheckedBlueUngroupedOnBrightGround) {
+TEST_F(Radio, einNeuerKnopfIstGewaehltBlauOhneGruppeAufHellemGrund) {
     TRadio r(form.get());
     EXPECT_TRUE(r.Checked());
     EXPECT_EQ(r.GroupIndex(), 0);
@@ -62,7 +62,7 @@ TEST_F(RadioTest, NewButtonIsCheckedBlueUngroupedOnBrightGround) {
     EXPECT_EQ(r.size(), QSize(12, 12));
 }
 
-TEST_F(RadioTest, RingAndPointAreDrawnFromTheTables) {
+TEST_F(Radio, ringUndPunktWerdenAusDenTabellenGezeichnet) {
     TRadio* r = knopf(0, true);
     const QImage i = bildVon(r);
     // Yellow corners show the window, the ring its own greys, the point in the middle.
@@ -81,7 +81,7 @@ TEST_F(RadioTest, RingAndPointAreDrawnFromTheTables) {
     EXPECT_EQ(punktPixel(aus, 2, 2), std::make_tuple(0xCB, 0xCF, 0xD5));
 }
 
-TEST_F(RadioTest, EveryPointColourScalesTheGreys) {
+TEST_F(Radio, jedePunktfarbeSkaliertDieGrautoene) {
     struct Fall {
         TRadioColor farbe;
         std::tuple<int, int, int> bei255, bei156;
@@ -104,7 +104,7 @@ TEST_F(RadioTest, EveryPointColourScalesTheGreys) {
     }
 }
 
-TEST_F(RadioTest, DisabledShowsTheGreyPoint) {
+TEST_F(Radio, gesperrtZeigtDenGrauenPunkt) {
     TRadio* r = knopf(0, true);
     r->SetEnabled(false);
     QImage i = bildVon(r);
@@ -122,7 +122,7 @@ TEST_F(RadioTest, DisabledShowsTheGreyPoint) {
     EXPECT_EQ(punktPixel(bildVon(r), 2, 2), std::make_tuple(252, 185, 0));
 }
 
-TEST_F(RadioTest, DisabledButtonTakesNoClicks) {
+TEST_F(Radio, einGesperrterKnopfNimmtKeineKlicks) {
     TRadio* r = knopf(0, false);
     r->SetEnabled(false);
     klick(r);
@@ -130,7 +130,7 @@ TEST_F(RadioTest, DisabledButtonTakesNoClicks) {
     EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(RadioTest, DarkGroundChangesOnlyThisButtonsEdges) {
+TEST_F(Radio, dunklerGrundAendertNurDieKantenDiesesKnopfs) {
     TRadio* dunkel = knopf(0, false);
     TRadio* hell = knopf(0, false);
     dunkel->sethell(false);
@@ -154,7 +154,7 @@ TEST_F(RadioTest, DarkGroundChangesOnlyThisButtonsEdges) {
     EXPECT_EQ(rgb(bildVon(dunkel), 3, 0), std::make_tuple(185, 185, 185));
 }
 
-TEST_F(RadioTest, LockedGroupReportsOnlyTheNewMember) {
+TEST_F(Radio, eineGesperrteGruppeMeldetNurDasNeueMitglied) {
     TRadio* a = knopf(1, true, true);
     TRadio* b = knopf(1, false, true);
     TRadio* c = knopf(1, false, true);
@@ -177,7 +177,7 @@ TEST_F(RadioTest, LockedGroupReportsOnlyTheNewMember) {
     EXPECT_EQ(meldungen, (std::vector<QObject*>{b, c}));
 }
 
-TEST_F(RadioTest, UnlockedGroupCanEndWithNoneChecked) {
+TEST_F(Radio, eineOffeneGruppeKannOhneGewaehltenEnden) {
     TRadio* a = knopf(2, true);
     TRadio* b = knopf(2, false);
     klick(b);
@@ -188,7 +188,7 @@ TEST_F(RadioTest, UnlockedGroupCanEndWithNoneChecked) {
     EXPECT_EQ(meldungen, (std::vector<QObject*>{b, b}));
 }
 
-TEST_F(RadioTest, GroupZeroIsAnIndependentSwitch) {
+TEST_F(Radio, gruppeNullIstEinEigenstaendigerSchalter) {
     TRadio* einzeln = knopf(0, false, true);
     TRadio* andere = knopf(0, true);
     klick(einzeln);
@@ -206,7 +206,7 @@ TEST_F(RadioTest, GroupZeroIsAnIndependentSwitch) {
     EXPECT_EQ(meldungen.size(), 1u);
 }
 
-TEST_F(RadioTest, LeavingForGroupZeroTouchesNoOne) {
+TEST_F(Radio, derWechselInGruppeNullBeruehrtNiemanden) {
     TRadio* a = knopf(3, true);
     TRadio* b = knopf(3, false);
     b->setcheck(true);
@@ -221,7 +221,7 @@ TEST_F(RadioTest, LeavingForGroupZeroTouchesNoOne) {
     EXPECT_EQ(meldungen, std::vector<QObject*>{b});
 }
 
-TEST_F(RadioTest, MovingACheckedButtonUnchecksTheOtherGroupsMember) {
+TEST_F(Radio, einVerschobenerGewaehlterKnopfHebtDasMitgliedDerAnderenGruppeAuf) {
     TRadio* eins = knopf(1, true);
     TRadio* zwei = knopf(2, true);
     TRadio* zweiB = knopf(2, false);
@@ -237,7 +237,7 @@ TEST_F(RadioTest, MovingACheckedButtonUnchecksTheOtherGroupsMember) {
     EXPECT_TRUE(eins->Checked());
 }
 
-TEST_F(RadioTest, NewButtonTakesOverItsGroup) {
+TEST_F(Radio, einNeuerKnopfUebernimmtSeineGruppe) {
     TRadio* alt = knopf(4, true, true);
     auto* neu = new TRadio(form.get());
     neu->setindex(4);
@@ -245,7 +245,7 @@ TEST_F(RadioTest, NewButtonTakesOverItsGroup) {
     EXPECT_FALSE(alt->Checked());
 }
 
-TEST_F(RadioTest, GroupsAreKeptPerOwner) {
+TEST_F(Radio, gruppenGeltenJeBesitzer) {
     TRadio* hier = knopf(1, true);
     QWidget anderer(form.get());
     auto* dort = new TRadio(&anderer);
@@ -254,7 +254,7 @@ TEST_F(RadioTest, GroupsAreKeptPerOwner) {
     EXPECT_TRUE(dort->Checked());
 }
 
-TEST_F(RadioTest, NoChangeEventsWhileTheWindowIsBuilt) {
+TEST_F(Radio, keineAenderungsereignisseWaehrendDasFensterEntsteht) {
     form->wirdGeladen = true;
     TRadio* a = knopf(1, true, true);
     TRadio* b = knopf(1, false, true);
@@ -270,7 +270,7 @@ TEST_F(RadioTest, NoChangeEventsWhileTheWindowIsBuilt) {
     EXPECT_EQ(meldungen, std::vector<QObject*>{c});
 }
 
-TEST_F(RadioTest, ClickAlsoReachesOnClick) {
+TEST_F(Radio, klickErreichtAuchOnClick) {
     TRadio* r = knopf(0, false);
     int klicks = 0;
     r->OnClick = [&](QObject* s) { klicks += s == r; };
@@ -282,7 +282,7 @@ TEST_F(RadioTest, ClickAlsoReachesOnClick) {
     EXPECT_TRUE(r->Checked());
 }
 
-TEST_F(RadioTest, AChangeHandlerMayReplaceItself) {
+TEST_F(Radio, einAenderungsHandlerDarfSichErsetzen) {
     TRadio* r = knopf(0, false);
     QStringList log;
     nachfolgerEinsetzen(r->OnChange, log, QStringLiteral("OnChange"));

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-TEST(Zufall, ziehungNachDerFormel) {
+TEST(ZiehungZufall, ziehungNachDerFormel) {
     TRandom z;
     z.RandSeed = 0;
     EXPECT_EQ(z.Random(100), 0); // seed 1: 100 / 2^32 rounds down to 0

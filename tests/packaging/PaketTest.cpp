@@ -52,7 +52,7 @@ void gemeinsamPruefen(const QString& wurzel, const QString& prefix) {
     EXPECT_EQ(art(wurzel + prefix + "/lib/games/zelvor/zelvor-bestzeiten"), "root:games 2755");
 }
 
-TEST(Installation, PutsEverythingInPlaceAndTheValidatorsAgree) {
+TEST(PaketInstallation, legtAllesAnSeinenPlatzUndDiePrueferStimmenZu) {
     for (const char* p : {"desktop-file-validate", "appstreamcli"})
         if (!vorhanden(p))
             GTEST_SKIP() << p << " is missing: apt-get install desktop-file-utils appstream";
@@ -191,7 +191,7 @@ protected:
     TXServer x;
 };
 
-TEST_F(Paket, InstallsStartsAndGoesAgainCleanly) {
+TEST_F(Paket, installiertStartetUndGehtSauberWieder) {
     // The package of the finished build: nothing is compiled here.
     const TErgebnis bau =
         ausfuehren(QStringLiteral(ZELVOR_CPACK), {"-G", "DEB", "-B", ordner.path(), "--config",

@@ -54,9 +54,9 @@ struct TFokusFall {
 void PrintTo(const TFokusFall& f, std::ostream* os) {
     *os << f.name;
 }
-class Tastenvorschau : public ::testing::TestWithParam<TFokusFall> {};
+class FormTastenvorschau : public ::testing::TestWithParam<TFokusFall> {};
 
-TEST_P(Tastenvorschau, dasFensterSiehtJedeTasteEinmalUndZuerst) {
+TEST_P(FormTastenvorschau, dasFensterSiehtJedeTasteEinmalUndZuerst) {
     TTestUmgebung t;
     TLog log;
     TProbe form(t.umg, log);
@@ -83,7 +83,7 @@ TEST_P(Tastenvorschau, dasFensterSiehtJedeTasteEinmalUndZuerst) {
     EXPECT_EQ(box->text(), fokus == 1 ? QStringLiteral("5") : QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fokus, Tastenvorschau,
+INSTANTIATE_TEST_SUITE_P(Fokus, FormTastenvorschau,
                          ::testing::Values(TFokusFall{"keiner", 0}, TFokusFall{"imFeld", 1},
                                            TFokusFall{"aufDemLabel", 2}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -29,7 +29,7 @@ QImage muster() {
 }
 } // namespace
 
-TEST(Bitmap, transparentIstJederPixelInDerFarbeUntenLinks) {
+TEST(PlatformBitmap, transparentIstJederPixelInDerFarbeUntenLinks) {
     TBitmap b;
     b.setBild(muster());
     EXPECT_EQ(b.TransparentColor(), qRgb(0, 255, 0));
@@ -47,7 +47,7 @@ TEST(Bitmap, transparentIstJederPixelInDerFarbeUntenLinks) {
     EXPECT_EQ(ziel.pixel(3, 2), qRgb(1, 2, 3));
 }
 
-TEST(Bitmap, zeichnenSchneidetAnDenRaendernAb) {
+TEST(PlatformBitmap, zeichnenSchneidetAnDenRaendernAb) {
     TBitmap b;
     b.setBild(muster());
     QImage ziel(2, 2, QImage::Format_RGB32);
@@ -59,7 +59,7 @@ TEST(Bitmap, zeichnenSchneidetAnDenRaendernAb) {
     b.zeichneAuf(ziel, 5, 5); // entirely outside: nothing, no fault
 }
 
-TEST(Image, zeigtDenHintergrundDurchTransparentePixel) {
+TEST(PlatformImage, zeigtDenHintergrundDurchTransparentePixel) {
     QWidget grund;
     grund.setFixedSize(10, 10);
     grund.setAutoFillBackground(true);
@@ -79,7 +79,7 @@ TEST(Image, zeigtDenHintergrundDurchTransparentePixel) {
 
 // On a screen of the game's own density no picture gets a twin: everything is shown from the
 // picture itself, as it always was.
-TEST(Bitmap, beiEinfacherDichteKeinZwilling) {
+TEST(PlatformBitmap, beiEinfacherDichteKeinZwilling) {
     ASSERT_EQ(ressourcen::mass(), 1);
     TBitmap b;
     ASSERT_TRUE(b.LoadFromResourceName(QStringLiteral("SB")));
@@ -99,7 +99,7 @@ TEST(Bitmap, beiEinfacherDichteKeinZwilling) {
 // A rectangle grows to the widget pixels that cover every device pixel it touches: at 1.25
 // the pixel 2 spans the device pixels 2.5 .. 3.75, so the device pixels 2 and 3, which reach
 // back into pixel 1 and on into pixel 3.
-TEST(Image, aufGanzeGeraetepixelErweitert) {
+TEST(PlatformImage, aufGanzeGeraetepixelErweitert) {
     const struct {
         qreal d;
         QRect r, soll;
@@ -112,7 +112,7 @@ TEST(Image, aufGanzeGeraetepixelErweitert) {
         EXPECT_EQ(aufGeraetepixel(f.r, f.d), f.soll) << f.d << " " << f.r.x() << "," << f.r.y();
 }
 
-TEST(Image, sichtbarIstDasEigeneFlagDesControls) {
+TEST(PlatformImage, sichtbarIstDasEigeneFlagDesControls) {
     TTestUmgebung t;
     TForm form(t.umg);
     auto* img = new TImage(&form);
@@ -124,7 +124,7 @@ TEST(Image, sichtbarIstDasEigeneFlagDesControls) {
     EXPECT_FALSE(img->Enabled());
 }
 
-TEST(Image, cursorNachNummerAusDerTabelleDesFensters) {
+TEST(PlatformImage, cursorNachNummerAusDerTabelleDesFensters) {
     TTestUmgebung t;
     QPixmap pm(32, 32);
     pm.fill(Qt::red);
@@ -138,7 +138,7 @@ TEST(Image, cursorNachNummerAusDerTabelleDesFensters) {
     EXPECT_EQ(img->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST(Timer, intervallNullHeisstAngehalten) {
+TEST(PlatformTimer, intervallNullHeisstAngehalten) {
     TTimer t;
     int ticks = 0;
     t.OnTimer = [&] { ++ticks; };
@@ -156,7 +156,7 @@ TEST(Timer, intervallNullHeisstAngehalten) {
 }
 
 // The game's animations hand over from one tick handler to the next inside a tick.
-TEST(Timer, einHandlerSetztSeinenNachfolgerEin) {
+TEST(PlatformTimer, einHandlerSetztSeinenNachfolgerEin) {
     TTimer t;
     QStringList log;
     nachfolgerEinsetzen(t.OnTimer, log, QStringLiteral("tick"));
@@ -177,7 +177,7 @@ void senden(QWidget* w, QEvent::Type typ, Qt::MouseButton knopf) {
 }
 } // namespace
 
-TEST(GrafikControl, jedesEreignisDarfSichErsetzen) {
+TEST(PlatformGrafikControl, jedesEreignisDarfSichErsetzen) {
     using TEinsetzen = std::function<void(TImage&, QStringList&, const QString&)>;
     const auto einsetzen = [](auto TGraphicControl::*ereignis) {
         return TEinsetzen([ereignis](TImage& i, QStringList& l, const QString& n) {

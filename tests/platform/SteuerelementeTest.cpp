@@ -104,7 +104,7 @@ TEST_F(Steuerelemente, labelMittigGesetztLiegtInDerMitte) {
 }
 
 // What a game-number box lets through: digits and Backspace, typed, pasted or dropped.
-class Nummernfeld : public Steuerelemente {
+class SteuerelementeNummernfeld : public Steuerelemente {
 protected:
     void SetUp() override {
         Steuerelemente::SetUp();
@@ -119,7 +119,7 @@ protected:
     TEdit* e = nullptr;
 };
 
-TEST_F(Nummernfeld, tippenNurZiffernUndHoechstensFuenf) {
+TEST_F(SteuerelementeNummernfeld, tippenNurZiffernUndHoechstensFuenf) {
     QTest::keyClicks(e, QStringLiteral("1a2- 3"));
     EXPECT_EQ(e->Text(), QStringLiteral("123"));
     QTest::keyClick(e, Qt::Key_Backspace);
@@ -128,7 +128,7 @@ TEST_F(Nummernfeld, tippenNurZiffernUndHoechstensFuenf) {
     EXPECT_EQ(e->Text(), QStringLiteral("12345"));
 }
 
-TEST_F(Nummernfeld, einfuegenWirdGefiltertWieGetippt) {
+TEST_F(SteuerelementeNummernfeld, einfuegenWirdGefiltertWieGetippt) {
     QApplication::clipboard()->setText(QStringLiteral("9x8 y7-65"));
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(e->Text(), QStringLiteral("98765"));
@@ -140,7 +140,7 @@ TEST_F(Nummernfeld, einfuegenWirdGefiltertWieGetippt) {
 }
 
 // An input method commits its text whole, past the keys and the paste.
-TEST_F(Nummernfeld, eingabemethodeWirdGefiltertUndNurGanzGenommen) {
+TEST_F(SteuerelementeNummernfeld, eingabemethodeWirdGefiltertUndNurGanzGenommen) {
     const auto festlegen = [&](const QString& t) {
         QInputMethodEvent ev;
         ev.setCommitString(t);
@@ -154,7 +154,7 @@ TEST_F(Nummernfeld, eingabemethodeWirdGefiltertUndNurGanzGenommen) {
     EXPECT_EQ(e->Text(), QStringLiteral("12345"));
 }
 
-TEST_F(Nummernfeld, festGesetzterTextBleibtWieEr) {
+TEST_F(SteuerelementeNummernfeld, festGesetzterTextBleibtWieEr) {
     e->setText(QStringLiteral("Zufall"));
     EXPECT_EQ(e->Text(), QStringLiteral("Zufall"));
 }

@@ -29,7 +29,7 @@ QString laufzeit() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-TEST(DesktopSystem, dieZweiteKopieWecktDieErste) {
+TEST(SystemDesktop, dieZweiteKopieWecktDieErste) {
     const QString name = eindeutig();
     TDesktopSystem erste(name, geteilt, {}), zweite(name, geteilt, {});
     int geweckt = 0;
@@ -41,7 +41,7 @@ TEST(DesktopSystem, dieZweiteKopieWecktDieErste) {
 }
 
 // The socket lies in the user's runtime folder and is open to this user only.
-TEST(DesktopSystem, sperreUndSocketNurFuerDenBenutzer) {
+TEST(SystemDesktop, sperreUndSocketNurFuerDenBenutzer) {
     const QString name = eindeutig();
     TDesktopSystem s(name, geteilt, {});
     ASSERT_TRUE(s.alleinStarten([] {}));
@@ -54,7 +54,7 @@ TEST(DesktopSystem, sperreUndSocketNurFuerDenBenutzer) {
 }
 
 // A copy killed without a chance to clean up leaves its lock behind; the next start takes it.
-TEST(DesktopSystem, eineVerwaisteSperreHaeltNichtAuf) {
+TEST(SystemDesktop, eineVerwaisteSperreHaeltNichtAuf) {
     const QString name = eindeutig();
     const pid_t kind = ::fork();
     if (kind == 0) ::_exit(0);
@@ -72,7 +72,7 @@ TEST(DesktopSystem, eineVerwaisteSperreHaeltNichtAuf) {
     EXPECT_TRUE(s.alleinStarten([] {}));
 }
 
-TEST(FestesSystem, eigeneOrdnerUndGesetzteAntworten) {
+TEST(SystemFestes, eigeneOrdnerUndGesetzteAntworten) {
     QTemporaryDir d;
     TFestesSystem s(d.path(), QRect(0, 0, 1024, 580));
     for (const QString& o : {s.dokumente(), s.oeffentlich(), s.eigeneDaten()}) {

@@ -31,7 +31,7 @@ void roh(const QString& pfad, const QByteArray& daten) {
     ::close(fd);
 }
 
-TEST(Weckruf, LinesArriveWholeAndOverlongOnesAreCut) {
+TEST(Weckruf, zeilenKommenGanzAnUndUeberlangeWerdenGekuerzt) {
     QTemporaryDir d;
     const QString pfad = d.filePath(QStringLiteral("ruf"));
     TWeckruf w;
@@ -49,7 +49,7 @@ TEST(Weckruf, LinesArriveWholeAndOverlongOnesAreCut) {
     EXPECT_EQ(gehoert[2], QByteArray());
 }
 
-TEST(Weckruf, NobodyListeningEndsTheCallInItsTime) {
+TEST(Weckruf, ohneZuhoererEndetDerRufInSeinerZeit) {
     QTemporaryDir d;
     EXPECT_FALSE(TWeckruf::rufen(d.filePath(QStringLiteral("niemand")), "hervor", 100));
 }

@@ -34,7 +34,7 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
-TEST(Generator, CommittedFilesAreWhatItDraws) {
+TEST(Generator, dieEingechecktenDateienSindWasErZeichnet) {
     const QDir ordner(QStringLiteral(ZELVOR_RESSOURCEN_DIR));
     // Text is drawn as outlines of this face; another face would give other pixels.
     const bool schriftDa = QFontInfo(QFont(QStringLiteral("Liberation Sans"))).family() ==
@@ -59,7 +59,7 @@ TEST(Generator, CommittedFilesAreWhatItDraws) {
 
 // Each size of the desktop icon is drawn for itself: see-through around the tile, the
 // four light squares standing apart on the violet of the tile.
-TEST(Generator, ProgramIconAtEverySizeOfTheTheme) {
+TEST(Generator, programmsymbolInJederGroesseDesThemas) {
     for (const int n : {16, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(n);
         const QImage b = kunst::programmsymbol(n);

@@ -73,7 +73,7 @@ void PrintTo(const TBildZeile& z, std::ostream* os) {
     *os << z.name;
 }
 
-class BildTest : public ::testing::TestWithParam<TBildZeile> {
+class RessourcenBild : public ::testing::TestWithParam<TBildZeile> {
 protected:
     QString pfad(const QString& n) const {
         return GetParam().fensterbild ? ressourcen::bildPfad(n) : ressourcen::bitmapPfad(n);
@@ -87,7 +87,7 @@ protected:
     }
 };
 
-TEST_P(BildTest, FoundInAnyCaseWithItsSize) {
+TEST_P(RessourcenBild, gefundenInJederSchreibweiseMitSeinerGroesse) {
     const QString n = QLatin1String(GetParam().name);
     for (const QString& s : {n, n.toLower(), n.toUpper(), gemischt(n)}) {
         const QImage b = laden(s);
@@ -98,7 +98,7 @@ TEST_P(BildTest, FoundInAnyCaseWithItsSize) {
 
 // The file itself has the stated depth, uncompressed, and Qt reads back exactly the
 // pixels it holds.
-TEST_P(BildTest, FileHasItsBitDepthAndReadsBackExactly) {
+TEST_P(RessourcenBild, dieDateiHatIhreBittiefeUndLiestSichGenauZurueck) {
     const QByteArray d = datei();
     ASSERT_GE(d.size(), 54);
     ASSERT_TRUE(d.startsWith("BM"));
@@ -129,7 +129,7 @@ TEST_P(BildTest, FileHasItsBitDepthAndReadsBackExactly) {
         }
 }
 
-TEST_P(BildTest, SeeThroughColourIsTheBottomLeftPixel) {
+TEST_P(RessourcenBild, dieDurchsichtigeFarbeIstDerPixelUntenLinks) {
     const QImage b = laden(QLatin1String(GetParam().name));
     ASSERT_FALSE(b.isNull());
     if (!GetParam().schluessel) return;
@@ -144,7 +144,7 @@ TEST_P(BildTest, SeeThroughColourIsTheBottomLeftPixel) {
 
 // Each picture also at twice the size for dense screens, in any case of its name, with the
 // same depth and the same see-through colour in the bottom-left pixel.
-TEST_P(BildTest, TwiceTheSizeForDenseScreens) {
+TEST_P(RessourcenBild, doppeltGrossFuerDichteSchirme) {
     const QString n = QLatin1String(GetParam().name);
     const QSize doppelt(GetParam().w * 2, GetParam().h * 2);
     for (const QString& s : {n, gemischt(n)}) {
@@ -159,10 +159,10 @@ TEST_P(BildTest, TwiceTheSizeForDenseScreens) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, BildTest, ::testing::ValuesIn(bilder),
+INSTANTIATE_TEST_SUITE_P(Tabelle, RessourcenBild, ::testing::ValuesIn(bilder),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Bloecke, LightGreysWithoutAPureWhitePixel) {
+TEST(RessourcenBloecke, hellgrauOhneEinenReinweissenPixel) {
     for (int g = 1; g <= 5; ++g) {
         const QImage b = ressourcen::bitmap(QStringLiteral("block%1").arg(g));
         ASSERT_FALSE(b.isNull());
@@ -184,7 +184,7 @@ TEST(Bloecke, LightGreysWithoutAPureWhitePixel) {
 }
 
 // Twice the size, the block tiles keep the rule of the small ones: no pure white.
-TEST(Bloecke, TwiceTheSizeWithoutAPureWhitePixel) {
+TEST(RessourcenBloecke, doppeltGrossOhneEinenReinweissenPixel) {
     for (int g = 1; g <= 5; ++g) {
         const QImage b = ressourcen::bitmap(QStringLiteral("block%1").arg(g), 2);
         ASSERT_EQ(b.size(), QSize(96, 96));
@@ -198,7 +198,7 @@ TEST(Bloecke, TwiceTheSizeWithoutAPureWhitePixel) {
 }
 
 // The radio button's faces, only at twice the size: the ring on yellow, the point on black.
-TEST(Radio, FacesAtTwiceTheSize) {
+TEST(RessourcenRadio, flaechenInDoppelterGroesse) {
     for (const char* n : {"radiohell", "radiodunkel"}) {
         const QImage b = ressourcen::bitmap(QLatin1String(n), 2);
         ASSERT_EQ(b.size(), QSize(24, 24)) << n;
@@ -212,7 +212,7 @@ TEST(Radio, FacesAtTwiceTheSize) {
     EXPECT_NE(p.pixel(8, 8) | 0xFF000000u, qRgb(0, 0, 0));
 }
 
-TEST(Kacheln, TileWithoutSeams) {
+TEST(RessourcenKacheln, kachelnOhneNaht) {
     for (const char* n : {"HIG", "HIGB", "HIGG", "HIGR"}) {
         const QImage b = ressourcen::bitmap(QLatin1String(n)).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(b.size(), QSize(80, 80));
@@ -233,7 +233,7 @@ TEST(Kacheln, TileWithoutSeams) {
     }
 }
 
-TEST(Kacheln, OneTextureInFourColours) {
+TEST(RessourcenKacheln, eineTexturInVierFarben) {
     const QImage hig = ressourcen::bitmap(QStringLiteral("hig"));
     ASSERT_EQ(hig.format(), QImage::Format_Indexed8);
     EXPECT_EQ(hig.colorCount(), 12);
@@ -250,7 +250,7 @@ TEST(Kacheln, OneTextureInFourColours) {
     }
 }
 
-TEST(Ellipsen, InsideColoursAsTheTableSays) {
+TEST(RessourcenEllipsen, innenfarbenWieDieTabelleSagt) {
     EXPECT_EQ(ressourcen::bitmap(QStringLiteral("ell")).pixel(14, 21) | 0xFF000000u,
               farbe(0x00FFCCCC));
     EXPECT_EQ(ressourcen::bitmap(QStringLiteral("ella")).pixel(14, 21) | 0xFF000000u, weiss);
@@ -259,14 +259,14 @@ TEST(Ellipsen, InsideColoursAsTheTableSays) {
               farbe(0x00FFCCCC));
 }
 
-TEST(Fensterbilder, LautShowsTheTonPictureAndFbzTheFzoePicture) {
+TEST(RessourcenFensterbilder, lautZeigtDasTonbildUndFbzDasFzoeBild) {
     EXPECT_EQ(ressourcen::bild(QStringLiteral("laut")), ressourcen::bitmap(QStringLiteral("ton")));
     EXPECT_EQ(ressourcen::bild(QStringLiteral("fbz")), ressourcen::bitmap(QStringLiteral("fzoe")));
     EXPECT_NE(ressourcen::bitmap(QStringLiteral("fzue")),
               ressourcen::bitmap(QStringLiteral("fzoe")));
 }
 
-TEST(Fensterbilder, UnknownNamesGiveNothing) {
+TEST(RessourcenFensterbilder, unbekannteNamenGebenNichts) {
     EXPECT_TRUE(ressourcen::bitmap(QStringLiteral("block6")).isNull());
     EXPECT_TRUE(ressourcen::bild(QStringLiteral("hig")).isNull());
     EXPECT_TRUE(ressourcen::wave(QStringLiteral("hand")).isEmpty());
@@ -281,7 +281,7 @@ struct TZeigerZeile {
 const TZeigerZeile zeigerTabelle[] = {
     {100, "HAND", {11, 3}}, {99, "CUR", {0, 7}}, {98, "CURB", {0, 7}}, {97, "CURX", {0, 7}}};
 
-TEST(Zeiger, PicturesWithAlphaAndTheirHotSpot) {
+TEST(RessourcenZeiger, bilderMitAlphaUndIhremBrennpunkt) {
     for (const auto& z : zeigerTabelle) {
         const QString n = QLatin1String(z.name);
         for (const QString& s : {n, n.toLower(), gemischt(n)}) {
@@ -308,7 +308,7 @@ TEST(Zeiger, PicturesWithAlphaAndTheirHotSpot) {
 }
 
 // Twice the size, each cursor's hot spot in its own pixels: on the same spot of the drawing.
-TEST(Zeiger, TwiceTheSizeWithTheHotSpotDoubled) {
+TEST(RessourcenZeiger, doppeltGrossMitVerdoppeltemBrennpunkt) {
     for (const auto& z : zeigerTabelle) {
         const QImage b(ressourcen::cursorPfad(gemischt(QLatin1String(z.name)), 2));
         ASSERT_EQ(b.size(), QSize(64, 64)) << z.name;
@@ -320,7 +320,7 @@ TEST(Zeiger, TwiceTheSizeWithTheHotSpotDoubled) {
     }
 }
 
-TEST(Zeiger, RegisteredByNumber) {
+TEST(RessourcenZeiger, nachNummerEingetragen) {
     TCursorTabelle t;
     cursorsEintragen(t);
     for (const auto& z : zeigerTabelle) {
@@ -331,7 +331,7 @@ TEST(Zeiger, RegisteredByNumber) {
     EXPECT_FALSE(t.hat(96));
 }
 
-TEST(Zeiger, UnknownNameGivesTheArrow) {
+TEST(RessourcenZeiger, einUnbekannterNameGibtDenPfeil) {
     bool da = true;
     EXPECT_EQ(cursorLaden(QStringLiteral("nix"), &da).shape(), Qt::ArrowCursor);
     EXPECT_FALSE(da);
@@ -350,9 +350,9 @@ void PrintTo(const TKlangZeile& z, std::ostream* os) {
     *os << z.name;
 }
 
-class KlangTest : public ::testing::TestWithParam<TKlangZeile> {};
+class RessourcenKlang : public ::testing::TestWithParam<TKlangZeile> {};
 
-TEST_P(KlangTest, PcmMono16BitAtItsRateAndLength) {
+TEST_P(RessourcenKlang, pcmMono16BitMitSeinerRateUndLaenge) {
     const QString n = QLatin1String(GetParam().name);
     const QByteArray d = ressourcen::wave(n);
     for (const QString& s : {n.toLower(), gemischt(n)}) EXPECT_EQ(ressourcen::wave(s), d);
@@ -390,7 +390,7 @@ TEST_P(KlangTest, PcmMono16BitAtItsRateAndLength) {
     EXPECT_LT(std::abs(mittel / proben), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, KlangTest, ::testing::ValuesIn(klangTabelle),
+INSTANTIATE_TEST_SUITE_P(Tabelle, RessourcenKlang, ::testing::ValuesIn(klangTabelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

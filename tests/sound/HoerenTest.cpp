@@ -92,7 +92,7 @@ void PrintTo(const TFall& f, std::ostream* os) {
 
 class Hoeren : public ::testing::TestWithParam<TFall> {};
 
-TEST_P(Hoeren, NamesEachSoundWithItsStartAndHowLongItWasHeard) {
+TEST_P(Hoeren, nenntJedenKlangMitSeinemBeginnUndWieLangerZuHoerenWar) {
     const TFall& f = GetParam();
     const auto g = hoeren::hoeren(aufnahme(f.laengeMs, f.stuecke), vorlagen());
     ASSERT_EQ(g.size(), f.soll.size()) << hoeren::beschreiben(g).toStdString();
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
               {{"sweep", 100, 60}, {"sweep", 160, 150}}}),
     [](const auto& info) { return std::string(info.param.was); });
 
-TEST(HoerenUnbekannt, SoundThatIsNoneOfThemIsMarked) {
+TEST(HoerenUnbekannt, einKlangDerKeinerVonIhnenIstWirdMarkiert) {
     TSpur a{aufnahmeRate, std::vector<float>(aufnahmeRate / 2)};
     // A deterministic rustle from 100 to 200 ms, like nothing of the sounds given.
     std::uint32_t saat = 1;
@@ -142,7 +142,7 @@ TEST(HoerenUnbekannt, SoundThatIsNoneOfThemIsMarked) {
     EXPECT_NEAR(g[0].dauerMs, 100, 8);
 }
 
-TEST(HoerenEinsaetze, StretchesOfSoundByEnergyBridgingShortGaps) {
+TEST(HoerenEinsaetze, klangstreckenNachDerEnergieUeberbrueckenKurzeLuecken) {
     const TSpur a =
         aufnahme(1000, {{"akkord", 100}, {"pieps", 400}, {"pieps", 500}, {"pieps", 550}});
     const auto e = hoeren::einsaetze(a);
@@ -155,7 +155,7 @@ TEST(HoerenEinsaetze, StretchesOfSoundByEnergyBridgingShortGaps) {
     EXPECT_NEAR(e[2].endeMs, 590, 3) << "a gap of 10 ms is bridged";
 }
 
-TEST(HoerenSpur, SamplesFromBytesAndFiles) {
+TEST(HoerenSpur, abtastwerteAusBytesUndDateien) {
     QByteArray roh;
     for (const qint16 v : {qint16(0), qint16(16384), qint16(-32768), qint16(32767)}) {
         char b[2];
@@ -169,7 +169,7 @@ TEST(HoerenSpur, SamplesFromBytesAndFiles) {
     EXPECT_TRUE(hoeren::ausWave("RIFF....WAVEjunk").proben.empty());
 }
 
-TEST(HoerenSpur, ChangingTheRateKeepsLengthAndWaveform) {
+TEST(HoerenSpur, eineAndereRateBehaeltLaengeUndWellenform) {
     const TSpur t = klang(11025, 100, [](double x) { return std::sin(pi2 * 250 * x); });
     for (const int rate : {44100, 22050, 8000}) {
         const TSpur u = hoeren::umrechnen(t, rate);

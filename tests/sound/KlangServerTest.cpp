@@ -81,7 +81,7 @@ protected:
     std::string beschrieben; // what was heard, for the failure messages
 };
 
-TEST_F(KlangServer, EverySoundArrivesInOrderWithItsLength) {
+TEST_F(KlangServer, jederKlangKommtInDerReihenfolgeMitSeinerLaengeAn) {
     serverMitAufnahme();
     const QStringList folge{"joker", "down",  "ok",   "error", "aus", "a1",
                             "pow",   "endex", "bump", "tst",   "ende"};
@@ -105,7 +105,7 @@ TEST_F(KlangServer, EverySoundArrivesInOrderWithItsLength) {
     }
 }
 
-TEST_F(KlangServer, AStopCutsALongSoundAndANewOneReplacesIt) {
+TEST_F(KlangServer, einHaltSchneidetEinenLangenKlangAbUndEinNeuerErsetztIhn) {
     serverMitAufnahme();
     // "ende" is 1783 ms long. Stopped after 400 ms; then, after a quiet stretch in which
     // the caller plays nothing (as when muted), played again and replaced after 300 ms
@@ -132,7 +132,7 @@ TEST_F(KlangServer, AStopCutsALongSoundAndANewOneReplacesIt) {
 // The game's plain pauses hold its thread: a sound started just before one must still be
 // heard at once and whole. In the game: the drop's "a1" before a clearing, the "pow" of
 // every clearing, the last drop's "a1" before a new deal or a lost level.
-TEST_F(KlangServer, ASoundStartedJustBeforeAPlainPauseIsHeardOnTimeAndWhole) {
+TEST_F(KlangServer, einKlangKurzVorEinerSchlichtenPauseIstPuenktlichUndGanzZuHoeren) {
     serverMitAufnahme();
     // As the game plays them: "a1" as the piece lands, the pause before the clearing,
     // "pow", the pause after it; "down", the pause before the next deal.
@@ -149,7 +149,7 @@ TEST_F(KlangServer, ASoundStartedJustBeforeAPlainPauseIsHeardOnTimeAndWhole) {
     EXPECT_NEAR(g[2].beginnMs - g[1].beginnMs, 633, 60) << beschrieben;
 }
 
-TEST_F(KlangServer, AServerKilledInTheMiddleLeavesTheProgramSilentAndGoing) {
+TEST_F(KlangServer, einMittendrinBeendeterServerLaesstDasProgrammStummWeiterlaufen) {
     serverMitAufnahme();
     // Killed once between sounds, once in the middle of "ende"; after it every kind of
     // request, the synchronous ones included, returns.
@@ -185,7 +185,7 @@ TEST_F(KlangServer, AServerKilledInTheMiddleLeavesTheProgramSilentAndGoing) {
     }
 }
 
-TEST_F(KlangServer, AServerStartedAfterTheProgramIsUsedFromTheNextSound) {
+TEST_F(KlangServer, einNachDemProgrammGestarteterServerDientAbDemNaechstenKlang) {
     TProbe probe(server->spielerUmgebung(),
                  {"tst!", "ok!", "halt", "joker!", "+100", "pow!", "+200"});
     ASSERT_TRUE(probe.bisHalt());
@@ -203,7 +203,7 @@ TEST_F(KlangServer, AServerStartedAfterTheProgramIsUsedFromTheNextSound) {
 
 // A server that goes and comes back (restarted by the desktop, say) is heard again from
 // the next sound on, without a new start of the program.
-TEST_F(KlangServer, AServerThatComesBackIsUsedAgain) {
+TEST_F(KlangServer, einZurueckgekehrterServerDientWieder) {
     serverMitAufnahme();
     TProbe probe(server->spielerUmgebung(),
                  {"tst!", "halt", "ok!", "halt", "joker!", "+100", "pow!", "+200"});
@@ -223,7 +223,7 @@ TEST_F(KlangServer, AServerThatComesBackIsUsedAgain) {
     ganz(g[1]);
 }
 
-TEST_F(KlangServer, WithoutAServerNothingIsLoadedAndNothingPrinted) {
+TEST_F(KlangServer, ohneServerWirdNichtsGeladenUndNichtsAusgegeben) {
     TProbe probe(server->spielerUmgebung(), {"joker!", "ende", "+50", "stopp", "aus!"});
     ASSERT_TRUE(probe.fertig());
     EXPECT_EQ(probe.code, 0);

@@ -139,7 +139,7 @@ protected:
     std::unique_ptr<TFernspieler> fern;
 };
 
-TEST_F(ProgrammKlang, TheSessionIsHeardAndTheMuteSwitchSilencesIt) {
+TEST_F(ProgrammKlang, dieSitzungIstZuHoerenUndDerTonschalterMachtSieStumm) {
     spiel.setProcessEnvironment(umgebung());
     spiel.start(QStringLiteral(ZELVOR_PROGRAMM), {});
     ASSERT_TRUE(spiel.waitForStarted());
@@ -189,7 +189,7 @@ std::vector<modell::TPlanZug> ohnePause(const modell::TPlanLevel& l) {
     return z;
 }
 
-TEST_F(ProgrammKlang, AShortGameIsHeardEventByEventAndMutingSilencesIt) {
+TEST_F(ProgrammKlang, einKurzesSpielIstEreignisFuerEreignisZuHoerenUndStummGeschaltetStill) {
     const modell::TPlan plan = modell::planen(4711, 8, true, 5, 1, 1);
     const auto& zuege = plan.level[0].zuege;
     // Two drops heard; the third, which brings the next deal, muted; one of the next deal
@@ -269,7 +269,7 @@ TEST_F(ProgrammKlang, AShortGameIsHeardEventByEventAndMutingSilencesIt) {
 
 // The pauses around a clearing hold the game's thread; the drop's "a1" and the "pow" are
 // heard whole and on time all the same.
-TEST_F(ProgrammKlang, ALineClearedIsHeardWhole) {
+TEST_F(ProgrammKlang, eineGeraeumteZeileIstGanzZuHoeren) {
     const modell::TPlan plan = modell::planen(4711, 8, true, 5, 1, 1);
     const auto& zuege = plan.level[0].zuege;
     std::size_t n = 0;
@@ -294,7 +294,7 @@ TEST_F(ProgrammKlang, ALineClearedIsHeardWhole) {
         EXPECT_NEAR(h.dauerMs, wellenLaenge().at(h.name), 25) << beschrieben;
 }
 
-TEST_F(ProgrammKlang, StoppingCutsTheSoundThatPlays) {
+TEST_F(ProgrammKlang, haltenSchneidetDenLaufendenKlangAb) {
     // Game 1111 is lost after a few drops when each piece is put where it hurts most.
     const modell::TPlan plan = modell::planen(1111, 8, true, 5, 1, 1, nullptr, true);
     ASSERT_FALSE(plan.level[0].gewonnen);
@@ -355,7 +355,7 @@ TEST_F(ProgrammKlang, StoppingCutsTheSoundThatPlays) {
         EXPECT_NEAR(g[i].dauerMs, wellenLaenge().at(g[i].name), 25) << beschrieben;
 }
 
-TEST_F(ProgrammKlang, AGameGoesOnSilentWhenTheServerGoesInTheMiddle) {
+TEST_F(ProgrammKlang, einSpielGehtStummWeiterWennDerServerMittendrinGeht) {
     const modell::TPlan plan = modell::planen(4711, 8, true, 5, 1, 1);
     const auto& zuege = plan.level[0].zuege;
     ASSERT_GE(ohnePause(plan.level[0]).size(), 2u);
@@ -397,7 +397,7 @@ TEST_F(ProgrammKlang, AGameGoesOnSilentWhenTheServerGoesInTheMiddle) {
     EXPECT_EQ(s.fehlerAusgabe().toStdString(), "");
 }
 
-TEST_F(ProgrammKlang, AServerThatComesAfterTheStartIsHeardFromThenOn) {
+TEST_F(ProgrammKlang, einServerNachDemStartIstAbDannZuHoeren) {
     const modell::TPlan plan = modell::planen(4711, 8, true, 5, 1, 1);
     const auto& zuege = plan.level[0].zuege;
     ASSERT_GE(ohnePause(plan.level[0]).size(), 2u);
@@ -440,7 +440,7 @@ QStringList abDemSchluss(const QString& spur) {
 
 // Where "aus" is heard, the close waits for it whole before the slide-out; with no server to
 // reach, it asks for it and slides out at once.
-TEST_F(ProgrammKlang, TheCloseWaitsForItsSoundOnlyWhereItIsHeard) {
+TEST_F(ProgrammKlang, dasSchliessenWartetNurDortAufSeinenKlangWoErZuHoerenIst) {
     for (const bool erreichbar : {true, false}) {
         SCOPED_TRACE(erreichbar ? "a sound server" : "no sound server");
         if (!erreichbar) server->abschiessen();

@@ -47,7 +47,7 @@ struct TAufbau {
     TQtKlang k{takt, geraet};
 };
 
-TEST(QtKlang, KnowsEverySoundAndItsLengthFromTheWaveHeaders) {
+TEST(QtKlang, kenntJedenKlangUndSeineLaengeAusDenWaveKoepfen) {
     TAufbau a(false, 1);
     EXPECT_EQ(a.k.namen(), alleKlaenge);
     EXPECT_EQ(a.k.laenge(QStringLiteral("AUS")), 293);
@@ -57,7 +57,7 @@ TEST(QtKlang, KnowsEverySoundAndItsLengthFromTheWaveHeaders) {
     EXPECT_EQ(a.k.laenge(QStringLiteral("nix")), -1);
 }
 
-TEST(QtKlang, WithoutAnOutputNoPlayerIsMadeAndEveryPlayAsksAgain) {
+TEST(QtKlang, ohneAusgabeEntstehtKeinSpielerUndJedesAbspielenFragtNeu) {
     TAufbau a(false);
     for (const QString& n : alleKlaenge) a.k.spielen(n, n.size() % 2);
     EXPECT_EQ(a.geraet.fragen, alleKlaenge.size());
@@ -66,7 +66,7 @@ TEST(QtKlang, WithoutAnOutputNoPlayerIsMadeAndEveryPlayAsksAgain) {
     EXPECT_FALSE(a.k.geraetGefunden());
 }
 
-TEST(QtKlang, TheFirstSoundAsksForTheOutputAndLoadsEverySoundAtOnce) {
+TEST(QtKlang, derErsteKlangFragtNachDerAusgabeUndLaedtAlleKlaengeAufEinmal) {
     TAufbau a(true, 1);
     EXPECT_EQ(a.geraet.fragen, 0) << "the start waits for no sound server";
     EXPECT_EQ(a.k.spieler(), 0);
@@ -79,7 +79,7 @@ TEST(QtKlang, TheFirstSoundAsksForTheOutputAndLoadsEverySoundAtOnce) {
     EXPECT_EQ(a.geraet.protokoll, QStringList{"tst spielen"});
 }
 
-TEST(QtKlang, AnOutputThatAppearsLaterIsUsedFromTheNextSoundOn) {
+TEST(QtKlang, eineSpaeterErscheinendeAusgabeDientAbDemNaechstenKlang) {
     TAufbau a(false);
     a.k.spielen(QStringLiteral("tst"), false);
     a.geraet.da = true;
@@ -89,7 +89,7 @@ TEST(QtKlang, AnOutputThatAppearsLaterIsUsedFromTheNextSoundOn) {
     EXPECT_EQ(a.geraet.protokoll, QStringList{"ok spielen"});
 }
 
-TEST(QtKlang, AnOutputThatGoesAwayLeavesItSilentAndGoing) {
+TEST(QtKlang, eineVerschwindendeAusgabeLaesstEsStummWeiterlaufen) {
     TAufbau a(true, 1);
     a.k.spielen(QStringLiteral("joker"), false);
     a.geraet.da = false;
@@ -103,7 +103,7 @@ TEST(QtKlang, AnOutputThatGoesAwayLeavesItSilentAndGoing) {
     EXPECT_FALSE(a.k.geraetGefunden());
 }
 
-TEST(QtKlang, ANewSoundOrAStopEndsThePlayingOne) {
+TEST(QtKlang, einNeuerKlangOderEinHaltBeendetDenLaufenden) {
     TAufbau a(true);
     a.k.spielen(QStringLiteral("A1"), false);
     a.k.spielen(QStringLiteral("pow"), false);
@@ -116,7 +116,7 @@ TEST(QtKlang, ANewSoundOrAStopEndsThePlayingOne) {
                                                "pow stoppen", "pow spielen", "pow stoppen"}));
 }
 
-TEST(QtKlang, AfterItsLengthAPlayerIsStoppedSoNoStreamStaysOpen) {
+TEST(QtKlang, nachSeinerLaengeHaeltEinSpielerAnDamitKeinStromOffenBleibt) {
     TAufbau a(true, 1);
     a.k.spielen(QStringLiteral("tst"), true);
     // The synchronous wait is over, the sound's tail may still be on its way.
@@ -128,7 +128,7 @@ TEST(QtKlang, AfterItsLengthAPlayerIsStoppedSoNoStreamStaysOpen) {
         << "tst is not stopped twice";
 }
 
-TEST(QtKlang, ASynchronousPlayWaitsTheSoundsLengthAndLetsEventsRun) {
+TEST(QtKlang, synchronesAbspielenWartetDieLaengeDesKlangsUndLaesstEreignisseLaufen) {
     TZeitleiste leiste;
     leiste.aufzeichnen = true;
     TTakt takt(leiste); // real pacing
@@ -155,9 +155,9 @@ void PrintTo(const TEndeFall& f, std::ostream* os) {
     *os << f.was;
 }
 
-class EndSignal : public ::testing::TestWithParam<TEndeFall> {};
+class QtKlangEndSignal : public ::testing::TestWithParam<TEndeFall> {};
 
-TEST_P(EndSignal, OnlyTheAwaitedSoundsOwnEndEndsTheWaitEarly) {
+TEST_P(QtKlangEndSignal, nurDasEigeneEndeDesErwartetenKlangsBeendetDasWartenFrueher) {
     TAufbau a(true, 1);
     QTimer::singleShot(30, [&] { a.geraet.von(QLatin1String(GetParam().endet))->enden(); });
     TMarke spaeter(300);
@@ -165,12 +165,12 @@ TEST_P(EndSignal, OnlyTheAwaitedSoundsOwnEndEndsTheWaitEarly) {
     EXPECT_EQ(spaeter.abgelaufen, !GetParam().fruehesEnde);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, EndSignal,
+INSTANTIATE_TEST_SUITE_P(Faelle, QtKlangEndSignal,
                          ::testing::Values(TEndeFall{"seinEigenes", "error", true},
                                            TEndeFall{"einAnderes", "tst", false}),
                          [](const auto& info) { return std::string(info.param.was); });
 
-TEST(QtKlang, ANewSoundOrAStopEndsASynchronousWait) {
+TEST(QtKlang, einNeuerKlangOderEinHaltBeendetEinSynchronesWarten) {
     TAufbau a(true, 1);
     // While "ENDE" (1.8 s) is waited for, "TST" replaces it; the wait ends before a timer
     // at one second fires.
@@ -185,14 +185,14 @@ TEST(QtKlang, ANewSoundOrAStopEndsASynchronousWait) {
                                                "tst stoppen", "ende spielen", "ende stoppen"}));
 }
 
-TEST(QtKlang, PacedToZeroNothingWaits) {
+TEST(QtKlang, aufNullGetaktetWartetNichts) {
     TAufbau a(true);
     TMarke spaeter(1000);
     a.k.spielen(QStringLiteral("ENDE"), true);
     EXPECT_FALSE(spaeter.abgelaufen);
 }
 
-TEST(QtKlang, TheServicesKnowNoOutputUntilOneIsPutIn) {
+TEST(QtKlang, dieDiensteKennenKeineAusgabeBisEineEingesetztIst) {
     TTestUmgebung test;
     TUmgebung& umg = test.umg;
     umg.takt.faktor = 0;

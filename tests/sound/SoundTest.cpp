@@ -42,7 +42,7 @@ void PrintTo(const TFall& f, std::ostream* os) {
 
 class SoundRegel : public Sound, public ::testing::WithParamInterface<TFall> {};
 
-TEST_P(SoundRegel, PlaysOnlyWhenSwitchedOnOrForcedAndTheWindowIsVisible) {
+TEST_P(SoundRegel, spieltNurEingeschaltetOderErzwungenUndBeiSichtbaremFenster) {
     const TFall& f = GetParam();
     f1->ton = f.ton;
     if (f.sichtbar) zeigen();
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SoundRegel,
                                                  false}),
                          [](const auto& info) { return std::string(info.param.was); });
 
-TEST_F(Sound, NoNameStopsWhateverTheSwitchAndTheWindowSay) {
+TEST_F(Sound, keinNameHaeltAnWasSchalterUndFensterAuchSagen) {
     f1->ton = false;
     f1->sound();
     zeigen();
@@ -77,7 +77,7 @@ TEST_F(Sound, NoNameStopsWhateverTheSwitchAndTheWindowSay) {
     EXPECT_TRUE(klang->gespielt().isEmpty());
 }
 
-TEST_F(Sound, HiddenAgainIsSilent) {
+TEST_F(Sound, wiederVerborgenIstStill) {
     zeigen();
     f1->sound(QStringLiteral("aus"), 0);
     f1->hide();
@@ -85,7 +85,7 @@ TEST_F(Sound, HiddenAgainIsSilent) {
     EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("aus")});
 }
 
-TEST_F(Sound, EachSoundGoesToTheOutputInOrderSoTheLaterReplacesTheEarlier) {
+TEST_F(Sound, jederKlangGehtDerReiheNachAnDieAusgabeSodassDerSpaetereDenFrueherenErsetzt) {
     zeigen();
     f1->sound(QStringLiteral("A1"));
     f1->sound(QStringLiteral("POW"));
@@ -98,7 +98,7 @@ TEST_F(Sound, EachSoundGoesToTheOutputInOrderSoTheLaterReplacesTheEarlier) {
     EXPECT_EQ(klang->aufrufe, soll);
 }
 
-TEST_F(Sound, SwitchPictureFollowsTon) {
+TEST_F(Sound, schalterbildFolgtTon) {
     const QImage ton =
         ressourcen::bitmap(QStringLiteral("TON")).convertToFormat(QImage::Format_RGB32);
     const QImage no =
@@ -113,7 +113,7 @@ TEST_F(Sound, SwitchPictureFollowsTon) {
     EXPECT_EQ(f1->laut->Picture.Bild, no);
 }
 
-TEST_F(Sound, ReleaseOnTheSwitchTogglesShowsAndLiftsThePicture) {
+TEST_F(Sound, loslassenAufDemSchalterSchaltetUmZeigtUndHebtDasBild) {
     zeigen();
     f1->ton = true;
     f1->tonbild();

@@ -28,7 +28,7 @@ QByteArray data(int bytes) {
     return "data" + u32(quint32(bytes)) + QByteArray(bytes, '\0');
 }
 
-TEST(WaveKopf, LengthFromRateAndData) {
+TEST(WaveKopf, laengeAusRateUndDaten) {
     const TWaveKopf k = waveKopf(riff(fmt(11025) + data(408 * 2)));
     ASSERT_TRUE(k.gueltig);
     EXPECT_EQ(k.format, 1);
@@ -40,7 +40,7 @@ TEST(WaveKopf, LengthFromRateAndData) {
     EXPECT_NEAR(k.dauerMs(), 37.007, 0.001);
 }
 
-TEST(WaveKopf, SkipsOtherChunksAndTheirPadding) {
+TEST(WaveKopf, ueberspringtAndereBloeckeUndIhrFuellbyte) {
     // An odd-sized chunk is padded by one byte.
     const QByteArray liste = "LIST" + u32(3) + "abc" + QByteArray(1, '\0');
     const TWaveKopf k = waveKopf(riff(fmt(22050, 2) + liste + data(22050 * 4)));
@@ -50,13 +50,13 @@ TEST(WaveKopf, SkipsOtherChunksAndTheirPadding) {
     EXPECT_DOUBLE_EQ(k.dauerMs(), 1000.0);
 }
 
-TEST(WaveKopf, CountsOnlyTheDataTheFileReallyHolds) {
+TEST(WaveKopf, zaehltNurDieDatenDieDieDateiWirklichEnthaelt) {
     QByteArray d = riff(fmt(1000) + data(200));
     d.chop(100);
     EXPECT_EQ(waveKopf(d).proben(), 50);
 }
 
-TEST(WaveKopf, RefusesWhatIsNoWave) {
+TEST(WaveKopf, lehntAbWasKeineWaveIst) {
     EXPECT_FALSE(waveKopf(QByteArray()).gueltig);
     EXPECT_FALSE(waveKopf("RIFF....AVI LIST").gueltig);
     EXPECT_FALSE(waveKopf(riff(data(10) + fmt(8000))).gueltig) << "data before fmt";

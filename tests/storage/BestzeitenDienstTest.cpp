@@ -23,7 +23,7 @@ namespace {
 const TDateTime jetzt = EncodeDate(2024, 2, 24) + EncodeTime(9, 5, 30);
 const TDateTime zeit83 = EncodeTime(0, 1, 23);
 
-class Dienst : public ::testing::Test {
+class BestzeitenDienst : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString geteilt = dir.filePath("geteilt");
@@ -64,7 +64,7 @@ QStringList mitFremdem(int platz) {
 }
 } // namespace
 
-TEST_F(Dienst, ohneHelferGleichInDieDateiUndMitDemGemischtWasAndereSchrieben) {
+TEST_F(BestzeitenDienst, ohneHelferGleichInDieDateiUndMitDemGemischtWasAndereSchrieben) {
     TBestzeitenDienst d(orte(false));
     d.laden();
     EXPECT_EQ(d.oeff, geteilt + "/zelvor_.blt");
@@ -81,7 +81,7 @@ TEST_F(Dienst, ohneHelferGleichInDieDateiUndMitDemGemischtWasAndereSchrieben) {
     EXPECT_EQ(laden(d.oeff), erwartet);
 }
 
-TEST_F(Dienst, einFuerDenHelferEingerichteterOrdnerIstOhneIhnTabu) {
+TEST_F(BestzeitenDienst, einFuerDenHelferEingerichteterOrdnerIstOhneIhnTabu) {
     legen("geteilt/zelvor_.sperre", "");
     TBestzeitenDienst d(orte(false));
     d.laden();
@@ -92,7 +92,7 @@ TEST_F(Dienst, einFuerDenHelferEingerichteterOrdnerIstOhneIhnTabu) {
     EXPECT_FALSE(QFileInfo::exists(geteilt + "/zelvor_.blt"));
 }
 
-TEST_F(Dienst, resteImEigenenOrdnerGehenBeimStart) {
+TEST_F(BestzeitenDienst, resteImEigenenOrdnerGehenBeimStart) {
     ASSERT_TRUE(QDir().mkpath(eigen));
     const QStringList reste{".zelvor_.blt.a1B2c3", ".zelvor_.blt.XXXXXX"};
     const QStringList bleiben{".zelvor_.blt.a1B2c",  ".zelvor_.blt.a1B2c34",
@@ -115,7 +115,7 @@ TEST_F(Dienst, resteImEigenenOrdnerGehenBeimStart) {
     EXPECT_TRUE(QFileInfo(geteilt).isDir());
 }
 
-TEST_F(Dienst, mitHelferNurDieEigenenZeitenUndDieGemischteListeGezeigt) {
+TEST_F(BestzeitenDienst, mitHelferNurDieEigenenZeitenUndDieGemischteListeGezeigt) {
     ASSERT_TRUE(schreiben(geteilt + "/zelvor_.blt", mitFremdem(5)));
     TBestzeitenDienst d(orte(true));
     d.laden();
@@ -156,7 +156,7 @@ TEST_F(Dienst, mitHelferNurDieEigenenZeitenUndDieGemischteListeGezeigt) {
     EXPECT_FALSE(QFileInfo::exists(eigen + "/zelvor_.blt"));
 }
 
-TEST_F(Dienst, ohneEigeneZeitRuftDasEndeDenHelferNicht) {
+TEST_F(BestzeitenDienst, ohneEigeneZeitRuftDasEndeDenHelferNicht) {
     TBestzeitenDienst d(orte(true));
     d.laden();
     d.schreiben();
@@ -164,7 +164,7 @@ TEST_F(Dienst, ohneEigeneZeitRuftDasEndeDenHelferNicht) {
     EXPECT_FALSE(QFileInfo::exists(geteilt + "/zelvor_.blt"));
 }
 
-TEST_F(Dienst, scheitertDerHelferBleibenDieZeitenBeimSpielerBisEsWiederGeht) {
+TEST_F(BestzeitenDienst, scheitertDerHelferBleibenDieZeitenBeimSpielerBisEsWiederGeht) {
     for (const QByteArray& code : {QByteArray("4"), QByteArray("5"), QByteArray("139")}) {
         QDir(eigen).removeRecursively();
         legen("aufrufe", "");
@@ -194,7 +194,7 @@ TEST_F(Dienst, scheitertDerHelferBleibenDieZeitenBeimSpielerBisEsWiederGeht) {
     EXPECT_EQ(ak, 3);
 }
 
-TEST_F(Dienst, einHelferDerFehltOderEinOrdnerDerFehlt) {
+TEST_F(BestzeitenDienst, einHelferDerFehltOderEinOrdnerDerFehlt) {
     TBestzeitenDienst ohne({geteilt, eigen, dir.filePath("fehlt"), {}});
     ohne.laden();
     EXPECT_FALSE(ohne.mitHelfer());
@@ -205,7 +205,7 @@ TEST_F(Dienst, einHelferDerFehltOderEinOrdnerDerFehlt) {
     EXPECT_EQ(ohneOrdner.oeff, eigen + "/zelvor_.blt");
 }
 
-TEST_F(Dienst, einNameMitSteuerzeichenKommtAlsFeldBeimHelferAn) {
+TEST_F(BestzeitenDienst, einNameMitSteuerzeichenKommtAlsFeldBeimHelferAn) {
     TBestzeitenDienst d(orte(true));
     d.laden();
     int ak = -1;

@@ -43,7 +43,7 @@ TEST(Crypt, nimmtNurDieUnteren16BitsDesSchluessels) {
     EXPECT_EQ(Crypt(u"\r\n\t", -1), QStringLiteral("\r\n\t"));
 }
 
-TEST(hash, hat32ZiffernUndHaengtAnJedemZeichen) {
+TEST(CryptHash, hat32ZiffernUndHaengtAnJedemZeichen) {
     const QString text = QStringLiteral("00:01:23  24.02.2024 09:05  anna\r\n");
     const QString h = hash(text);
     ASSERT_EQ(h.size(), 32);
@@ -59,14 +59,14 @@ TEST(hash, hat32ZiffernUndHaengtAnJedemZeichen) {
     EXPECT_EQ(hash(u"").size(), 32);
 }
 
-TEST(hash, groessteCodeEinheitenLaufenNichtUeber) {
+TEST(CryptHash, groessteCodeEinheitenLaufenNichtUeber) {
     const QString voll(5000, QChar(char16_t(0xFFFF)));
     const QString h = hash(voll);
     ASSERT_EQ(h.size(), 32);
     EXPECT_NE(h, hash(QString(4999, QChar(char16_t(0xFFFF)))));
 }
 
-TEST(Windows1252, jedesByteKommtUnveraendertZurueck) {
+TEST(CryptWindows1252, jedesByteKommtUnveraendertZurueck) {
     QByteArray alle(256, Qt::Uninitialized);
     for (int b = 0; b < 256; ++b) alle[b] = char(b);
     const QString text = ausWindows1252(alle);
@@ -80,7 +80,7 @@ TEST(Windows1252, jedesByteKommtUnveraendertZurueck) {
     EXPECT_FALSE(alsWindows1252(u"\u0080"));
 }
 
-TEST(Textdatei, zeilenenden) {
+TEST(CryptTextdatei, zeilenenden) {
     struct Fall {
         const char16_t* text;
         QStringList zeilen;
@@ -101,7 +101,7 @@ TEST(Textdatei, zeilenenden) {
         EXPECT_EQ(zeilenTeilen(f.text), f.zeilen) << QStringView(f.text).toString().toStdString();
 }
 
-TEST(Textdatei, schreibtWindows1252WoEsPasstSonstUtf8MitBom) {
+TEST(CryptTextdatei, schreibtWindows1252WoEsPasstSonstUtf8MitBom) {
     EXPECT_EQ(textAlsBytes({"J\u00fcrgen", "\u00b7"}), QByteArray("J\xfcrgen\r\n\xb7\r\n"));
     EXPECT_EQ(textAlsBytes({}), QByteArray());
     const QStringList fremd{"\u0141ukasz", "\U0001F422", "\u00fc"};

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class Einstellungsdatei : public ::testing::Test {
+class EinstellungenDatei : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString doku = dir.filePath("zelvor_qmz.ini");
@@ -163,19 +163,19 @@ TEST(Einstellungen, zufallMitGemerkterNummer) {
     EXPECT_EQ(p.emerkWert, "99999");
 }
 
-TEST_F(Einstellungsdatei, ohneDateiBleibtAllesWieEsIst) {
+TEST_F(EinstellungenDatei, ohneDateiBleibtAllesWieEsIst) {
     panel.anwenden(Einstellungen::lesen(doku));
     EXPECT_TRUE(panel.protokoll.isEmpty());
     erwarteAnfangszustand(panel);
 }
 
-TEST_F(Einstellungsdatei, leereDateiAendertNichts) {
+TEST_F(EinstellungenDatei, leereDateiAendertNichts) {
     fixtur("einstellungen_leer.ini");
     panel.anwenden(Einstellungen::lesen(doku));
     EXPECT_TRUE(panel.protokoll.isEmpty());
 }
 
-TEST_F(Einstellungsdatei, gueltigeDateiInJedemZeilenende) {
+TEST_F(EinstellungenDatei, gueltigeDateiInJedemZeilenende) {
     for (const char* name :
          {"einstellungen_gueltig.ini", "einstellungen_nur_cr.ini", "einstellungen_nur_lf.ini"}) {
         fixtur(name);
@@ -189,7 +189,7 @@ TEST_F(Einstellungsdatei, gueltigeDateiInJedemZeilenende) {
     }
 }
 
-TEST_F(Einstellungsdatei, kurzeDateiSetztNurFarbeUndGroesse) {
+TEST_F(EinstellungenDatei, kurzeDateiSetztNurFarbeUndGroesse) {
     fixtur("einstellungen_kurz.ini");
     panel.anwenden(Einstellungen::lesen(doku));
     EXPECT_EQ(panel.protokoll, (QStringList{"Radio7=1", "Radio3=1"}));
@@ -198,7 +198,7 @@ TEST_F(Einstellungsdatei, kurzeDateiSetztNurFarbeUndGroesse) {
     EXPECT_TRUE(panel.tonAn);
 }
 
-TEST_F(Einstellungsdatei, unbekannteWerteNehmenIhrenErsatz) {
+TEST_F(EinstellungenDatei, unbekannteWerteNehmenIhrenErsatz) {
     fixtur("einstellungen_unbekannt.ini");
     panel.anwenden(Einstellungen::lesen(doku));
     EXPECT_EQ(panel.auswahl(), "615-8");
@@ -207,7 +207,7 @@ TEST_F(Einstellungsdatei, unbekannteWerteNehmenIhrenErsatz) {
     EXPECT_EQ(panel.emerkWert, "99999");
 }
 
-TEST_F(Einstellungsdatei, schreibtSiebenZeilenInDieserReihenfolge) {
+TEST_F(EinstellungenDatei, schreibtSiebenZeilenInDieserReihenfolge) {
     panel.setcheck("Radio7", true);
     panel.setcheck("Radio2", true);
     panel.setcheck("Radio5", true);
@@ -228,7 +228,7 @@ TEST_F(Einstellungsdatei, schreibtSiebenZeilenInDieserReihenfolge) {
     EXPECT_FALSE(b.startsWith("7\r\n"));
 }
 
-TEST_F(Einstellungsdatei, hinUndZurueck) {
+TEST_F(EinstellungenDatei, hinUndZurueck) {
     fixtur("einstellungen_gueltig.ini");
     panel.anwenden(Einstellungen::lesen(doku));
     ASSERT_TRUE(Einstellungen::schreiben(doku, panel.wert()));
@@ -249,7 +249,7 @@ TEST_F(Einstellungsdatei, hinUndZurueck) {
     EXPECT_FALSE(neu.tonAn);
 }
 
-TEST_F(Einstellungsdatei, zeilenNachDerSiebtenZaehlenNicht) {
+TEST_F(EinstellungenDatei, zeilenNachDerSiebtenZaehlenNicht) {
     QStringList z;
     for (const QString& s : Fixturen::gueltigeEinstellungen() + QStringList{"6", "1"})
         z << Crypt(s);
@@ -260,7 +260,7 @@ TEST_F(Einstellungsdatei, zeilenNachDerSiebtenZaehlenNicht) {
 
 // However long a line, it is one line: a very long third line, or whatever follows the
 // seven lines however much, leaves all seven applied.
-TEST_F(Einstellungsdatei, eineUebergrosseDateiGibtIhreSiebenZeilen) {
+TEST_F(EinstellungenDatei, eineUebergrosseDateiGibtIhreSiebenZeilen) {
     QStringList gueltig;
     for (const QString& s : Fixturen::gueltigeEinstellungen()) gueltig << Crypt(s);
     QStringList dritteLang = gueltig;
@@ -281,7 +281,7 @@ TEST_F(Einstellungsdatei, eineUebergrosseDateiGibtIhreSiebenZeilen) {
 // Seven lines of a megabyte each: every one is read and applied. A value with more behind
 // it is no longer that value, so the long lines take the fallbacks, and the numbers their
 // first five characters.
-TEST_F(Einstellungsdatei, siebenSehrLangeZeilenGeltenAlle) {
+TEST_F(EinstellungenDatei, siebenSehrLangeZeilenGeltenAlle) {
     QStringList z;
     for (const char* s : {"7x", "3x", "047118", "0x", "4x", "123458", "1x"}) {
         const QString wert = QString::fromLatin1(s);
@@ -294,7 +294,7 @@ TEST_F(Einstellungsdatei, siebenSehrLangeZeilenGeltenAlle) {
                                             "Radio5=1", "emerk=12345", "Radio8=0"}));
 }
 
-TEST_F(Einstellungsdatei, einFehlgeschlagenesSchreibenMeldetSichUndLaesstDieAlteDatei) {
+TEST_F(EinstellungenDatei, einFehlgeschlagenesSchreibenMeldetSichUndLaesstDieAlteDatei) {
     fixtur("einstellungen_unbekannt.ini");
     const QByteArray alt = datei();
     {

@@ -56,13 +56,13 @@ TEST(Orte, dateinamen) {
     EXPECT_EQ(mitDatei("/a", "b"), "/a/b");
 }
 
-TEST(Version, versi) {
+TEST(OrteVersion, versi) {
     EXPECT_EQ(Getver("Zelvor"), " Version 1.6.7.0");
     EXPECT_EQ(versiText("Zelvor"), " Version 1.6.7");
     EXPECT_EQ(versionsText(12, 34, 5, 6).left(14), " Version 12.34");
 }
 
-TEST(Benutzer, anmeldeName) {
+TEST(OrteBenutzer, anmeldeName) {
     EXPECT_FALSE(WUserName().isEmpty());
     EXPECT_EQ(anmeldeName(0), "root");
     // No user has this number.

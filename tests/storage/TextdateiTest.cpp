@@ -38,7 +38,7 @@ QStringList uebrige(const QString& ordner) {
                                   QDir::NoDotAndDotDot);
 }
 
-class Dateien : public ::testing::Test {
+class Textdatei : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString pfad(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -46,7 +46,7 @@ protected:
 
 } // namespace
 
-TEST_F(Dateien, schreibtUndLiestZurueck) {
+TEST_F(Textdatei, schreibtUndLiestZurueck) {
     for (TOrdnerArt art : {TOrdnerArt::eigen, TOrdnerArt::geteilt}) {
         const QString p = pfad("a.txt");
         const QStringList z{"eins", "", "\u00fc\u00b7", "\u0141\U0001F422"};
@@ -56,20 +56,20 @@ TEST_F(Dateien, schreibtUndLiestZurueck) {
     }
 }
 
-TEST_F(Dateien, fehlendeDateiUndFehlenderOrdner) {
+TEST_F(Textdatei, fehlendeDateiUndFehlenderOrdner) {
     EXPECT_FALSE(zeilenLesen(pfad("nichts"), TOrdnerArt::eigen));
     EXPECT_FALSE(zeilenSchreiben(pfad("weg/a.txt"), {"x"}, TOrdnerArt::geteilt));
     EXPECT_TRUE(uebrige(dir.path()).isEmpty());
 }
 
-TEST_F(Dateien, leereDateiHatKeineZeilen) {
+TEST_F(Textdatei, leereDateiHatKeineZeilen) {
     ablegen(pfad("leer"), {});
     const auto z = zeilenLesen(pfad("leer"), TOrdnerArt::eigen);
     ASSERT_TRUE(z);
     EXPECT_TRUE(z->isEmpty());
 }
 
-TEST_F(Dateien, grosseDateiGiltAlsUnlesbar) {
+TEST_F(Textdatei, grosseDateiGiltAlsUnlesbar) {
     ablegen(pfad("genau"), QByteArray(textGrenze, 'a'));
     ablegen(pfad("gross"), QByteArray(textGrenze + 1, 'a'));
     EXPECT_TRUE(dateiLesen(pfad("genau"), TOrdnerArt::geteilt));
@@ -77,7 +77,7 @@ TEST_F(Dateien, grosseDateiGiltAlsUnlesbar) {
     EXPECT_FALSE(dateiLesen(pfad("gross"), TOrdnerArt::eigen));
 }
 
-TEST_F(Dateien, dieErstenZeilenWieLangSieAuchSind) {
+TEST_F(Textdatei, dieErstenZeilenWieLangSieAuchSind) {
     struct Fall {
         const char* name;
         QByteArray inhalt;
@@ -111,7 +111,7 @@ TEST_F(Dateien, dieErstenZeilenWieLangSieAuchSind) {
 }
 
 // A CR LF split between two pieces of the reading still ends one line, wherever it falls.
-TEST_F(Dateien, einZeilenendeUeberDieStueckgrenzeZaehltEinmal) {
+TEST_F(Textdatei, einZeilenendeUeberDieStueckgrenzeZaehltEinmal) {
     for (int vor = 1; vor <= 70 * 1024; vor += vor < 64 ? 1 : 509) {
         ablegen(pfad("z"), QByteArray(vor, 'x') + "\r\n" + "y\r\n");
         const auto z = ersteZeilen(pfad("z"), TOrdnerArt::eigen, 7, 1);
@@ -120,7 +120,7 @@ TEST_F(Dateien, einZeilenendeUeberDieStueckgrenzeZaehltEinmal) {
 }
 
 // The lines wanted come first; the rest of the file, however large, is never read.
-TEST_F(Dateien, nachDenErstenZeilenWirdNichtWeitergelesen) {
+TEST_F(Textdatei, nachDenErstenZeilenWirdNichtWeitergelesen) {
     const QString p = pfad("riesig");
     ablegen(p, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
     // A terabyte of holes: reading it through would take many minutes.
@@ -129,7 +129,7 @@ TEST_F(Dateien, nachDenErstenZeilenWirdNichtWeitergelesen) {
               (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
 }
 
-TEST_F(Dateien, eineZeileOhneEndeEndetNachVierundsechzigMebibyte) {
+TEST_F(Textdatei, eineZeileOhneEndeEndetNachVierundsechzigMebibyte) {
     const QString p = pfad("ohneEnde");
     ablegen(p, "1\r\n2\r\n");
     // After two lines a terabyte with no line end: the reader stops at 64 MiB and takes
@@ -142,7 +142,7 @@ TEST_F(Dateien, eineZeileOhneEndeEndetNachVierundsechzigMebibyte) {
     EXPECT_EQ(z->at(2), QString(4, QChar(0)));
 }
 
-TEST_F(Dateien, nurGewoehnlicheDateien) {
+TEST_F(Textdatei, nurGewoehnlicheDateien) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("rohr")).constData(), 0600), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("ordner"));
     for (TOrdnerArt art : {TOrdnerArt::eigen, TOrdnerArt::geteilt}) {
@@ -152,7 +152,7 @@ TEST_F(Dateien, nurGewoehnlicheDateien) {
     }
 }
 
-TEST_F(Dateien, geteilterOrdnerFolgtKeinemLink) {
+TEST_F(Textdatei, geteilterOrdnerFolgtKeinemLink) {
     const QString fremd = pfad("fremd.txt");
     ablegen(fremd, "gehoert jemand anderem\r\n");
     const QString link = pfad("liste");
@@ -166,7 +166,7 @@ TEST_F(Dateien, geteilterOrdnerFolgtKeinemLink) {
     EXPECT_EQ(inhalt(fremd), "gehoert jemand anderem\r\n");
 }
 
-TEST_F(Dateien, geteilterOrdnerUeberschreibtKeinenLinkAufEinenOrdner) {
+TEST_F(Textdatei, geteilterOrdnerUeberschreibtKeinenLinkAufEinenOrdner) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("ziel"));
     const QString link = pfad("liste");
     ASSERT_TRUE(QFile::link(pfad("ziel"), link));
@@ -175,7 +175,7 @@ TEST_F(Dateien, geteilterOrdnerUeberschreibtKeinenLinkAufEinenOrdner) {
     EXPECT_TRUE(uebrige(pfad("ziel")).isEmpty());
 }
 
-TEST_F(Dateien, eigenerOrdnerSchreibtDurchDenLinkDesSpielers) {
+TEST_F(Textdatei, eigenerOrdnerSchreibtDurchDenLinkDesSpielers) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("sammlung"));
     const QString echt = pfad("sammlung/einstellungen");
     ablegen(echt, "alt\r\n");
@@ -188,7 +188,7 @@ TEST_F(Dateien, eigenerOrdnerSchreibtDurchDenLinkDesSpielers) {
     EXPECT_EQ(inhalt(echt), "neu\r\n");
 }
 
-TEST_F(Dateien, einFehlgeschlagenesSchreibenLaesstDieAlteDateiStehen) {
+TEST_F(Textdatei, einFehlgeschlagenesSchreibenLaesstDieAlteDateiStehen) {
     const QString p = pfad("liste");
     ablegen(p, "alt\r\n");
     {
@@ -199,14 +199,14 @@ TEST_F(Dateien, einFehlgeschlagenesSchreibenLaesstDieAlteDateiStehen) {
     EXPECT_EQ(uebrige(dir.path()), QStringList{"liste"});
 }
 
-TEST_F(Dateien, einOrdnerUnterDemNamenLaesstSichNichtErsetzen) {
+TEST_F(Textdatei, einOrdnerUnterDemNamenLaesstSichNichtErsetzen) {
     ASSERT_TRUE(QDir(dir.path()).mkpath("liste/drin"));
     EXPECT_FALSE(zeilenSchreiben(pfad("liste"), {"x"}, TOrdnerArt::geteilt));
     EXPECT_TRUE(QFileInfo(pfad("liste/drin")).isDir());
     EXPECT_EQ(uebrige(dir.path()), QStringList{"liste"});
 }
 
-TEST_F(Dateien, rechte) {
+TEST_F(Textdatei, rechte) {
     ASSERT_TRUE(zeilenSchreiben(pfad("geteilt"), {"x"}, TOrdnerArt::geteilt));
     EXPECT_EQ(rechte(pfad("geteilt")), 0644u);
     ASSERT_TRUE(zeilenSchreiben(pfad("eigen"), {"x"}, TOrdnerArt::eigen));
@@ -218,7 +218,7 @@ TEST_F(Dateien, rechte) {
 }
 
 // However the player's umask is set, the other players can read the new list.
-TEST_F(Dateien, dieGeteilteDateiIstFuerAlleLesbarUnabhaengigVonDerUmask) {
+TEST_F(Textdatei, dieGeteilteDateiIstFuerAlleLesbarUnabhaengigVonDerUmask) {
     for (mode_t maske : {mode_t(077), mode_t(0), mode_t(027)}) {
         const mode_t alt = ::umask(maske);
         const bool ok = zeilenSchreiben(pfad("geteilt"), {"x"}, TOrdnerArt::geteilt);
@@ -230,7 +230,7 @@ TEST_F(Dateien, dieGeteilteDateiIstFuerAlleLesbarUnabhaengigVonDerUmask) {
 
 // A reader that opened the old list goes on reading all of the old list; whoever opens the
 // name afterwards gets all of the new one. Nobody sees a mixture or half a file.
-TEST_F(Dateien, einLeserSiehtDieAlteOderDieNeueDateiGanz) {
+TEST_F(Textdatei, einLeserSiehtDieAlteOderDieNeueDateiGanz) {
     const QString p = pfad("liste");
     const QStringList alt(20, QString(53, u'a'));
     const QStringList neu(20, QString(53, u'b'));
@@ -246,7 +246,7 @@ TEST_F(Dateien, einLeserSiehtDieAlteOderDieNeueDateiGanz) {
 // In the shared folder (writable by all, no sticky bit) a player replaces the list another
 // player wrote, and that player's list was readable to begin with. With the sticky bit
 // only the owner may replace it: the write fails and the old list stays whole.
-TEST_F(Dateien, einSpielerErsetztDieListeEinesAnderen) {
+TEST_F(Textdatei, einSpielerErsetztDieListeEinesAnderen) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
     const uid_t anderer = nobody;
     const QString p = pfad("liste");
@@ -271,7 +271,7 @@ TEST_F(Dateien, einSpielerErsetztDieListeEinesAnderen) {
 }
 
 // Root may write anywhere: the check runs as a plain player.
-TEST_F(Dateien, schreibgeschuetzterOrdner) {
+TEST_F(Textdatei, schreibgeschuetzterOrdner) {
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("zu"));
     ablegen(pfad("zu/liste"), "alt\r\n");

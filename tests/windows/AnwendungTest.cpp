@@ -17,11 +17,11 @@ struct TBereich {
     bool startet;
 };
 
-class Arbeitsbereich : public ::testing::TestWithParam<TBereich> {};
+class AnwendungArbeitsbereich : public ::testing::TestWithParam<TBereich> {};
 
 // The smallest work area the window fits into starts the game; a pixel less either way
 // leaves only the message dialog.
-TEST_P(Arbeitsbereich, kleinerAls1024x580WirdAbgewiesen) {
+TEST_P(AnwendungArbeitsbereich, kleinerAls1024x580WirdAbgewiesen) {
     const TBereich b = GetParam();
     TTestProgramm t(QRect(0, 0, b.breite, b.hoehe));
     EXPECT_EQ(t.erzeugt, b.startet);
@@ -33,7 +33,7 @@ TEST_P(Arbeitsbereich, kleinerAls1024x580WirdAbgewiesen) {
     EXPECT_EQ(t.anwendung->Form4() != nullptr, b.startet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groessen, Arbeitsbereich,
+INSTANTIATE_TEST_SUITE_P(Groessen, AnwendungArbeitsbereich,
                          ::testing::Values(TBereich{1024, 580, true}, TBereich{1023, 580, false},
                                            TBereich{1024, 579, false}, TBereich{1920, 1040, true},
                                            TBereich{1000, 700, false}));

@@ -54,11 +54,11 @@ struct TAntwort {
     const char* name;
     bool ja;
 };
-class Abbruch : public Fragen, public ::testing::WithParamInterface<TAntwort> {};
+class FragenAbbruch : public Fragen, public ::testing::WithParamInterface<TAntwort> {};
 
 // After a drop "Neu" asks in navy whether to abandon the game; yes stops it, no plays on
 // with the clock running again and, in the easier mode, the repeat button.
-TEST_P(Abbruch, nachEinemAblegenFragtNeuAbgebrochen) {
+TEST_P(FragenAbbruch, nachEinemAblegenFragtNeuAbgebrochen) {
     t.umg().uhr.festsetzen(45000.5);
     starten();
     TSpieler sp(hand, dialoge, false);
@@ -100,7 +100,7 @@ TEST_P(Abbruch, nachEinemAblegenFragtNeuAbgebrochen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Antworten, Abbruch,
+INSTANTIATE_TEST_SUITE_P(Antworten, FragenAbbruch,
                          ::testing::Values(TAntwort{"ja", true}, TAntwort{"nein", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -35,10 +35,10 @@ struct TAblage {
 void PrintTo(const TAblage& a, std::ostream* os) {
     *os << a.name;
 }
-class Ablage : public Greifen, public ::testing::WithParamInterface<TAblage> {};
+class GreifenAblage : public Greifen, public ::testing::WithParamInterface<TAblage> {};
 
 // w3s1 is 144 x 48 pixels: on the 384-pixel board its right edge is flush at 240.
-TEST_P(Ablage, toleranzUndEinrasten) {
+TEST_P(GreifenAblage, toleranzUndEinrasten) {
     const TAblage& a = GetParam();
     teile* p = stein(2);
     const QPoint heim = p->pos();
@@ -62,7 +62,7 @@ TEST_P(Ablage, toleranzUndEinrasten) {
     EXPECT_FALSE(f1->spiel().akt());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Ablage,
+INSTANTIATE_TEST_SUITE_P(Faelle, GreifenAblage,
                          ::testing::Values(TAblage{"links21", {-21, 48}, true, {0, 1}},
                                            TAblage{"links22", {-22, 48}, false, {}},
                                            TAblage{"oben21", {48, -21}, true, {1, 0}},
@@ -132,10 +132,10 @@ struct TRutsch {
 void PrintTo(const TRutsch& r, std::ostream* os) {
     *os << r.name;
 }
-class Rutsch : public Greifen, public ::testing::WithParamInterface<TRutsch> {};
+class GreifenRutsch : public Greifen, public ::testing::WithParamInterface<TRutsch> {};
 
 // A twentieth of the way a step, at least a pixel, 15 ms apart.
-TEST_P(Rutsch, zurueckInSchrittenVonEinemZwanzigstel) {
+TEST_P(GreifenRutsch, zurueckInSchrittenVonEinemZwanzigstel) {
     const TRutsch& r = GetParam();
     teile* p = stein(0); // w1s3 in the dispenser, well off the board
     const QPoint heim = p->pos();
@@ -156,7 +156,7 @@ TEST_P(Rutsch, zurueckInSchrittenVonEinemZwanzigstel) {
     EXPECT_TRUE(p->Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wege, Rutsch,
+INSTANTIATE_TEST_SUITE_P(Wege, GreifenRutsch,
                          ::testing::Values(TRutsch{"zehnNachRechts", {-10, 0}, 10, {1, 0}},
                                            TRutsch{"zehnNachLinks", {10, 0}, 10, {-1, 0}},
                                            TRutsch{"hundertNachLinks", {100, 0}, 20, {-5, 0}},

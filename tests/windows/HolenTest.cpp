@@ -8,7 +8,9 @@
 
 namespace {
 
-TEST_F(Fenster, klicksAufsSpielfeldTreffenDasStandbild) {
+using Holen = Fenster;
+
+TEST_F(Holen, klicksAufsSpielfeldTreffenDasStandbild) {
     einfahren();
     f1->Timer1->setInterval(0);
     // The start button goes before the picture is taken.
@@ -34,7 +36,7 @@ TEST_F(Fenster, klicksAufsSpielfeldTreffenDasStandbild) {
     EXPECT_TRUE(f1->alles->isVisible());
 }
 
-TEST_F(Fenster, derTitelZiehtAuchWaehrendDesWartensUndDasFensterBleibtMittig) {
+TEST_F(Holen, derTitelZiehtAuchWaehrendDesWartensUndDasFensterBleibtMittig) {
     einfahren();
     imWarten(QStringLiteral("holen"), [&] {
         const QPoint griff(300, 20);
@@ -50,7 +52,7 @@ TEST_F(Fenster, derTitelZiehtAuchWaehrendDesWartensUndDasFensterBleibtMittig) {
     f1->holen(f4);
 }
 
-TEST_F(Fenster, dasEndeDesProgrammsBeendetDasWarten) {
+TEST_F(Holen, dasEndeDesProgrammsBeendetDasWarten) {
     einfahren();
     imWarten(QStringLiteral("holen"), [&] { t.umg().Terminated = true; });
     f1->holen(f4);
@@ -61,10 +63,10 @@ struct TKomplett {
     bool komplett, form3;
     bool laeuftWeiter;
 };
-class Animation : public Fenster, public ::testing::WithParamInterface<TKomplett> {};
+class HolenAnimation : public Fenster, public ::testing::WithParamInterface<TKomplett> {};
 
 // After a complete game, with the level-end dialog gone, the celebration keeps its timer.
-TEST_P(Animation, komplettRegel) {
+TEST_P(HolenAnimation, komplettRegel) {
     const TKomplett k = GetParam();
     einfahren();
     f1->spiel().aufstellen({.komplett = k.komplett});
@@ -77,7 +79,7 @@ TEST_P(Animation, komplettRegel) {
     EXPECT_EQ(f2->isan, !k.laeuftWeiter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Animation,
+INSTANTIATE_TEST_SUITE_P(Faelle, HolenAnimation,
                          ::testing::Values(TKomplett{false, false, false},
                                            TKomplett{true, false, true},
                                            TKomplett{true, true, false}));

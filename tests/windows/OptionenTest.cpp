@@ -83,11 +83,11 @@ struct TEtikettFall {
 void PrintTo(const TEtikettFall& f, std::ostream* os) {
     *os << f.name;
 }
-class Etikett : public Optionen, public ::testing::WithParamInterface<TEtikettFall> {};
+class OptionenEtikett : public Optionen, public ::testing::WithParamInterface<TEtikettFall> {};
 
 // A press of any button on a label checks its option through the group's rule; the chosen
 // one is yellow with the arrow, the others of its group white with the hand.
-TEST_P(Etikett, waehltSeineOption) {
+TEST_P(OptionenEtikett, waehltSeineOption) {
     const TEtikettFall& f = GetParam();
     einfahren();
     const auto k = knoepfe();
@@ -112,7 +112,7 @@ TEST_P(Etikett, waehltSeineOption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Etiketten, Etikett,
+    Etiketten, OptionenEtikett,
     ::testing::Values(TEtikettFall{"neunMitLinks", 1, Qt::LeftButton, 1, true, 9},
                       TEtikettFall{"zehnMitRechts", 2, Qt::RightButton, 2, true, 10},
                       TEtikettFall{"achtSchonGewaehlt", 0, Qt::LeftButton, 0, false, 8},
@@ -175,11 +175,11 @@ struct TSperrFall {
 void PrintTo(const TSperrFall& f, std::ostream* os) {
     *os << f.name;
 }
-class Sperre : public Optionen, public ::testing::WithParamInterface<TSperrFall> {};
+class OptionenSperre : public Optionen, public ::testing::WithParamInterface<TSperrFall> {};
 
 // Locked from the first level to the last, also while a level-end dialog is open and when
 // the next level has begun; open again after the game, the level-count label recoloured.
-TEST_P(Sperre, vomErstenBisZumLetztenLevel) {
+TEST_P(OptionenSperre, vomErstenBisZumLetztenLevel) {
     const TWahl& w = GetParam().wahl;
     starten(w);
     gesperrt("first level");
@@ -206,7 +206,7 @@ TEST_P(Sperre, vomErstenBisZumLetztenLevel) {
     EXPECT_EQ(f1->Edit1->Text(), QStringLiteral("12345"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Spiele, Sperre,
+INSTANTIATE_TEST_SUITE_P(Spiele, OptionenSperre,
                          ::testing::Values(TSperrFall{"fuenf", {8, true, false, true}},
                                            TSperrFall{"zehn", {10, false, true, false}}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -49,10 +49,10 @@ struct TNummer {
 void PrintTo(const TNummer& n, std::ostream* os) {
     *os << n.name;
 }
-class Nummer : public Partie, public ::testing::WithParamInterface<TNummer> {};
+class PartieNummer : public Partie, public ::testing::WithParamInterface<TNummer> {};
 
 // Level 1 of game g is dealt from the seed g + 3; the box shows the number it was read as.
-TEST_P(Nummer, dieSpielnummerSaetDenErstenLevel) {
+TEST_P(PartieNummer, dieSpielnummerSaetDenErstenLevel) {
     const TNummer& n = GetParam();
     starten({}, QLatin1String(n.text));
     modell::TZufall z{n.seed};
@@ -65,7 +65,7 @@ TEST_P(Nummer, dieSpielnummerSaetDenErstenLevel) {
     EXPECT_EQ(f1->Edit1->Text(), QLatin1String(n.gezeigt));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Nummer,
+INSTANTIATE_TEST_SUITE_P(Faelle, PartieNummer,
                          ::testing::Values(TNummer{"spiel12345", "12345", 12348, "12345"},
                                            TNummer{"leer", "", 3, "0"},
                                            TNummer{"fuehrendeNullen", "00042", 45, "42"},
@@ -333,11 +333,11 @@ struct TKomplett {
 void PrintTo(const TKomplett& k, std::ostream* os) {
     *os << k.name;
 }
-class Komplett : public Partie, public ::testing::WithParamInterface<TKomplett> {};
+class PartieKomplett : public Partie, public ::testing::WithParamInterface<TKomplett> {};
 
 // The last level won: "Spiel komplett" with "ENDE" and the celebration, then an idle program
 // at level 1 with score 0, the panel open again.
-TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
+TEST_P(PartieKomplett, derLetzteLevelBeendetDasSpiel) {
     const TKomplett& k = GetParam();
     waehlen(k.wahl);
     // The idle row of level pictures, 1 ... 5 without a marker, as the game ends with it.
@@ -441,7 +441,7 @@ TEST_P(Komplett, derLetzteLevelBeendetDasSpiel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spiele, Komplett,
+    Spiele, PartieKomplett,
     ::testing::Values(
         TKomplett{"fuenfLeichter", {8, true, false, true}, "     Zelvor (5)", 0x00999900, "higg"},
         TKomplett{"zehnAnstrengend10x10",

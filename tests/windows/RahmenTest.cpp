@@ -8,7 +8,7 @@
 
 namespace {
 
-class Griff : public Fenster, public ::testing::WithParamInterface<const char*> {
+class RahmenGriff : public Fenster, public ::testing::WithParamInterface<const char*> {
 protected:
     TGraphicControl* griff() {
         return f1->findChild<TGraphicControl*>(QString::fromLatin1(GetParam()));
@@ -17,7 +17,7 @@ protected:
 
 // Text, version text and both icons drag the same way; the left button only; any release
 // ends the drag; a double click puts the window back with the pointer on the same spot.
-TEST_P(Griff, ziehenUndZurueck) {
+TEST_P(RahmenGriff, ziehenUndZurueck) {
     einfahren();
     f1->Image3->show();
     TGraphicControl* g = griff();
@@ -48,7 +48,8 @@ TEST_P(Griff, ziehenUndZurueck) {
     EXPECT_EQ(f4->pos(), mitte(f1->geometry(), f4->size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Titel, Griff, ::testing::Values("Label1", "Label2", "Image1", "Image3"));
+INSTANTIATE_TEST_SUITE_P(Titel, RahmenGriff,
+                         ::testing::Values("Label1", "Label2", "Image1", "Image3"));
 
 struct TBild {
     const char* name;
@@ -57,11 +58,11 @@ struct TBild {
 void PrintTo(const TBild& b, std::ostream* os) {
     *os << b.name;
 }
-class Titelbild : public Fenster, public ::testing::WithParamInterface<TBild> {};
+class RahmenTitelbild : public Fenster, public ::testing::WithParamInterface<TBild> {};
 
 // Each picture sinks a pixel on the press and stops the highlight for good; the release
 // lifts it again. Pressing it does not drag the window.
-TEST_P(Titelbild, sinktUndStopptDasLeuchten) {
+TEST_P(RahmenTitelbild, sinktUndStopptDasLeuchten) {
     einfahren();
     TImage* b = f1->findChild<TImage*>(QString::fromLatin1(GetParam().name));
     const QPoint vorher = b->pos();
@@ -78,13 +79,15 @@ TEST_P(Titelbild, sinktUndStopptDasLeuchten) {
     EXPECT_EQ(b->pos(), vorher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bilder, Titelbild,
+INSTANTIATE_TEST_SUITE_P(Bilder, RahmenTitelbild,
                          ::testing::Values(TBild{"aus", false}, TBild{"min", true},
                                            TBild{"laut", true}, TBild{"best", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using Rahmen = Fenster;
+
 // Muted, the switch still clicks when pressed; its release turns the sound on and shows it.
-TEST_F(Fenster, einEchterDruckAufLautSchaltetDenTonUm) {
+TEST_F(Rahmen, einEchterDruckAufLautSchaltetDenTonUm) {
     einfahren();
     f1->ton = false;
     f1->tonbild();
@@ -98,7 +101,7 @@ TEST_F(Fenster, einEchterDruckAufLautSchaltetDenTonUm) {
     EXPECT_FALSE(f1->ton);
 }
 
-TEST_F(Fenster, minStopptDieUhrUndMinimiert) {
+TEST_F(Rahmen, minStopptDieUhrUndMinimiert) {
     einfahren();
     f1->Timer2->setInterval(1000);
     klicken(f1->min);
@@ -108,7 +111,7 @@ TEST_F(Fenster, minStopptDieUhrUndMinimiert) {
 }
 
 // The release arrives at the pressed picture wherever the pointer went.
-TEST_F(Fenster, ausSchliesstAuchWennDerZeigerWegging) {
+TEST_F(Rahmen, ausSchliesstAuchWennDerZeigerWegging) {
     einfahren();
     rausTakten();
     system->zeigerPos = f1->aus->mapToGlobal(QPoint(5, 5));
@@ -119,7 +122,7 @@ TEST_F(Fenster, ausSchliesstAuchWennDerZeigerWegging) {
 }
 
 // The close picture turns an open abandon question into the end question.
-TEST_F(Fenster, ausMachtAusDerAbbruchfrageDieEndfrage) {
+TEST_F(Rahmen, ausMachtAusDerAbbruchfrageDieEndfrage) {
     einfahren();
     f1->spiel().aufstellen({.lauf = true, .durch = true});
     imWarten(QStringLiteral("holen"), [&] {
@@ -137,9 +140,9 @@ TEST_F(Fenster, ausMachtAusDerAbbruchfrageDieEndfrage) {
 
 // Esc closes the main window wherever its focus is: the window sees the key before the
 // control. Other keys still reach the control.
-class EscUeberall : public Fenster, public ::testing::WithParamInterface<const char*> {};
+class RahmenEscUeberall : public Fenster, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(EscUeberall, escSchliesstDasHauptfenster) {
+TEST_P(RahmenEscUeberall, escSchliesstDasHauptfenster) {
     einfahren();
     ASSERT_TRUE(hatFokus(f1));
     rausTakten();
@@ -165,10 +168,10 @@ TEST_P(EscUeberall, escSchliesstDasHauptfenster) {
     EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("aus")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Fokus, EscUeberall, ::testing::Values("Edit1", "Label", "nichts"),
+INSTANTIATE_TEST_SUITE_P(Fokus, RahmenEscUeberall, ::testing::Values("Edit1", "Label", "nichts"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST_F(Fenster, derTitelZeigtObDasProgrammAktivIst) {
+TEST_F(Rahmen, derTitelZeigtObDasProgrammAktivIst) {
     einfahren();
     system->deaktivieren();
     EXPECT_EQ(f1->Label1->Color(), TColor(0x00B08080));

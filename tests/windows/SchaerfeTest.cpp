@@ -44,7 +44,7 @@ protected:
     }
 };
 
-class Skala2 : public Schirm {
+class SchaerfeSkala2 : public Schirm {
 protected:
     void SetUp() override { ASSERT_EQ(qApp->devicePixelRatio(), 2.0); }
 
@@ -87,7 +87,7 @@ protected:
     QPoint ort(QWidget* w) const { return w->mapTo(f1, QPoint(0, 0)); }
 };
 
-TEST_F(Skala2, nachDemStartZeigtDerSchirmDieDoppeltGrossenBilder) {
+TEST_F(SchaerfeSkala2, nachDemStartZeigtDerSchirmDieDoppeltGrossenBilder) {
     einfahren();
     const QImage s = schirm();
     ASSERT_EQ(s.size(), f1->size() * 2);
@@ -112,7 +112,7 @@ TEST_F(Skala2, nachDemStartZeigtDerSchirmDieDoppeltGrossenBilder) {
 
 // The pieces, the board after a drop and a piece in the hand show the tinted tile of twice
 // the size; the drop itself, the tolerance and a press on white go by the game's pixels.
-TEST_F(Skala2, nachEinemZugZeigenBrettUndSteineDieDoppeltGrossenBloecke) {
+TEST_F(SchaerfeSkala2, nachEinemZugZeigenBrettUndSteineDieDoppeltGrossenBloecke) {
     starten();
     teile* liegt = stein(0);
     teile* gelegt = stein(2);
@@ -143,7 +143,7 @@ TEST_F(Skala2, nachEinemZugZeigenBrettUndSteineDieDoppeltGrossenBloecke) {
     EXPECT_EQ(f1->spiel().gitter()[2][4], zelleBelegt);
 }
 
-class Nahtlos : public Schirm {
+class SchaerfeNahtlos : public Schirm {
 protected:
     void SetUp() override {
         ASSERT_EQ(qApp->devicePixelRatio(), qEnvironmentVariable("ZELVOR_TEST_SKALA").toDouble());
@@ -165,7 +165,7 @@ protected:
 };
 
 // A piece lifted, carried across the seams of the pictures, dropped, and one slid back.
-TEST_F(Nahtlos, nachEinemZugZeigtDerSchirmWasEinNeuesMalenZeigt) {
+TEST_F(SchaerfeNahtlos, nachEinemZugZeigtDerSchirmWasEinNeuesMalenZeigt) {
     starten();
     EXPECT_TRUE(gleich(schirm(), frisch())) << "after the start";
     teile* p = stein(1);

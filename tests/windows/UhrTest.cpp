@@ -65,11 +65,11 @@ struct TPausenFall {
 void PrintTo(const TPausenFall& f, std::ostream* os) {
     *os << f.name;
 }
-class Pause : public Uhr, public ::testing::WithParamInterface<TPausenFall> {};
+class UhrPause : public Uhr, public ::testing::WithParamInterface<TPausenFall> {};
 
 // Ten minutes away from the level at 1:05.4: the clock stands at 00:01:05 meanwhile and
 // goes on from there, the unshown 0.4 s lost.
-TEST_P(Pause, zaehltNicht) {
+TEST_P(UhrPause, zaehltNicht) {
     TSpieler sp(hand, dialoge, false);
     ersterZug(sp);
     tick(65.4);
@@ -130,7 +130,7 @@ TEST_P(Pause, zaehltNicht) {
     EXPECT_EQ(f1->spiel().tdt(), T + zurueck * sek - 65 * sek);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wege, Pause,
+INSTANTIATE_TEST_SUITE_P(Wege, UhrPause,
                          ::testing::Values(TPausenFall{"desktop", TPause::desktop},
                                            TPausenFall{"bestzeiten", TPause::bestzeiten},
                                            TPausenFall{"frage", TPause::frage}),
@@ -215,11 +215,11 @@ struct TAnimationsFall {
 void PrintTo(const TAnimationsFall& f, std::ostream* os) {
     *os << f.name;
 }
-class Animation : public Fenster, public ::testing::WithParamInterface<TAnimationsFall> {};
+class UhrAnimation : public Fenster, public ::testing::WithParamInterface<TAnimationsFall> {};
 
 // Losing the focus stops the slide in or the blinking and hides the highlight; getting it
 // back runs the same tick again, now every 300 ms. Without an animation nothing starts.
-TEST_P(Animation, stehtOhneFokusUndLaeuftMit300msWeiter) {
+TEST_P(UhrAnimation, stehtOhneFokusUndLaeuftMit300msWeiter) {
     const TPhase phase = GetParam().phase;
     f1->show();
     if (phase == TPhase::einfahren) {
@@ -255,7 +255,7 @@ TEST_P(Animation, stehtOhneFokusUndLaeuftMit300msWeiter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phasen, Animation,
+INSTANTIATE_TEST_SUITE_P(Phasen, UhrAnimation,
                          ::testing::Values(TAnimationsFall{"einfahren", TPhase::einfahren},
                                            TAnimationsFall{"leuchtet", TPhase::leuchtet},
                                            TAnimationsFall{"dunkel", TPhase::dunkel},

@@ -58,7 +58,7 @@ void PrintTo(const TBrett& b, std::ostream* os) {
     *os << b.seite;
 }
 
-class Geometrie : public ::testing::TestWithParam<TBrett> {
+class Unit1Geometrie : public ::testing::TestWithParam<TBrett> {
 protected:
     TTestProgramm t;
     TForm1& f = *t.anwendung->Form1();
@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_P(Geometrie, jedesControlAnSeinemPlatz) {
+TEST_P(Unit1Geometrie, jedesControlAnSeinemPlatz) {
     const TBrett b = GetParam();
     (f.*(b.radio))->setcheck(true);
     EXPECT_EQ(f.size(), QSize(1024, 580));
@@ -95,7 +95,7 @@ TEST_P(Geometrie, jedesControlAnSeinemPlatz) {
 
 // The background: a three-pixel frame in the title colour, a two-pixel frame just outside
 // the board and the dispenser, and a strip left of the number box and the score box.
-TEST_P(Geometrie, rahmenUndStreifenAufDemHintergrund) {
+TEST_P(Unit1Geometrie, rahmenUndStreifenAufDemHintergrund) {
     const TBrett b = GetParam();
     f.show();
     (f.*(b.radio))->setcheck(true);
@@ -130,7 +130,7 @@ TEST_P(Geometrie, rahmenUndStreifenAufDemHintergrund) {
     EXPECT_NE(bild.pixel(873, 430), blass);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bretter, Geometrie,
+INSTANTIATE_TEST_SUITE_P(Bretter, Unit1Geometrie,
                          ::testing::Values(TBrett{8, &TForm1::Radio1, QRect(78, 118, 384, 384),
                                                   QRect(487, 118, 312, 384)},
                                            TBrett{9, &TForm1::Radio2, QRect(54, 94, 432, 432),
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Bretter, Geometrie,
                          [](const auto& info) { return std::to_string(info.param.seite); });
 
 // Centred in a 1920 x 1040 work area and waiting above it, out of sight.
-TEST(Geometrie1920, platzUndEndeDesEinfahrens) {
+TEST(Unit1Geometrie1920, platzUndEndeDesEinfahrens) {
     TTestProgramm t(QRect(0, 0, 1920, 1040));
     TForm1& f = *t.anwendung->Form1();
     EXPECT_EQ(f.pos(), QPoint(448, -580));
@@ -149,7 +149,7 @@ TEST(Geometrie1920, platzUndEndeDesEinfahrens) {
     EXPECT_EQ(f.wo, 915);
 }
 
-TEST(Geometrie1920, derStandDerTitelUndAuswahlTexte) {
+TEST(Unit1Geometrie1920, derStandDerTitelUndAuswahlTexte) {
     TTestProgramm t;
     TForm1& f = *t.anwendung->Form1();
     EXPECT_EQ(f.Label1->Caption(), QStringLiteral("           Zelvor"));

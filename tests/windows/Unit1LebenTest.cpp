@@ -15,7 +15,9 @@
 namespace {
 using TArt = TZeitEintrag::TArt;
 
-TEST_F(Fenster, dasErsteZeigenSpieltAusUndFaehrtIn50erSchrittenEin) {
+using Unit1Leben = Fenster;
+
+TEST_F(Unit1Leben, dasErsteZeigenSpieltAusUndFaehrtIn50erSchrittenEin) {
     f1->show();
     EXPECT_TRUE(f2->erlaubt);
     EXPECT_EQ(klang->gespielt(), QStringList{QStringLiteral("aus")});
@@ -51,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(Fenster, ohneLaufendesSpielSchliesstEsOhneFrageMitAusUndFaehrtHinaus) {
+TEST_F(Unit1Leben, ohneLaufendesSpielSchliesstEsOhneFrageMitAusUndFaehrtHinaus) {
     einfahren();
     rausTakten();
     TWeg weg(f1);
@@ -84,11 +86,11 @@ void PrintTo(const TAntwort& a, std::ostream* os) {
     *os << a.was;
 }
 
-class Frage : public Fenster, public ::testing::WithParamInterface<TAntwort> {};
+class Unit1LebenFrage : public Fenster, public ::testing::WithParamInterface<TAntwort> {};
 
 // While a level runs the close asks "beendet" in crimson; yes ends the program once, no
 // leaves it running.
-TEST_P(Frage, waehrendEinesLevelsFragtDasSchliessen) {
+TEST_P(Unit1LebenFrage, waehrendEinesLevelsFragtDasSchliessen) {
     einfahren();
     f1->spiel().aufstellen({.lauf = true});
     bool gefragt = false;
@@ -125,7 +127,7 @@ TEST_P(Frage, waehrendEinesLevelsFragtDasSchliessen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Antworten, Frage,
+INSTANTIATE_TEST_SUITE_P(Antworten, Unit1LebenFrage,
                          ::testing::Values(TAntwort{"ja", true, true},
                                            TAntwort{"nein", false, false}),
                          [](const auto& info) { return std::string(info.param.was); });
@@ -160,7 +162,7 @@ void beimAus(TZeitleiste& z, TForm1* f1, std::function<void()> was) {
 
 // Esc during the slide in: "AUS" whole with the window standing where it was, then the
 // slide out from there.
-TEST_F(Fenster, escImEinfahrenHaeltAnUndFaehrtVonDortHinaus) {
+TEST_F(Unit1Leben, escImEinfahrenHaeltAnUndFaehrtVonDortHinaus) {
     f1->show();
     ASSERT_TRUE(hatFokus(f1));
     // The slide in runs on its own timer meanwhile; from here on it is a third of its way.
@@ -201,7 +203,7 @@ struct TZweites {
 void PrintTo(const TZweites& z, std::ostream* os) {
     *os << z.was;
 }
-class ZweitesSchliessen : public Fenster, public ::testing::WithParamInterface<TZweites> {
+class Unit1LebenZweitesSchliessen : public Fenster, public ::testing::WithParamInterface<TZweites> {
 protected:
     void zweites() {
         switch (GetParam().wie) {
@@ -216,7 +218,7 @@ protected:
     }
 };
 
-TEST_P(ZweitesSchliessen, aendertNichts) {
+TEST_P(Unit1LebenZweitesSchliessen, aendertNichts) {
     einfahren();
     ASSERT_TRUE(hatFokus(f1));
     const TZweites& z = GetParam();
@@ -256,7 +258,7 @@ TEST_P(ZweitesSchliessen, aendertNichts) {
     EXPECT_EQ(f1->aus->pos(), QPoint(992, 7));
 }
 
-INSTANTIATE_TEST_SUITE_P(Wege, ZweitesSchliessen,
+INSTANTIATE_TEST_SUITE_P(Wege, Unit1LebenZweitesSchliessen,
                          ::testing::Values(TZweites{"escImAus", true, TWie::esc},
                                            TZweites{"escImHinausfahren", false, TWie::esc},
                                            TZweites{"ausImAus", true, TWie::ausBild},
@@ -268,10 +270,10 @@ INSTANTIATE_TEST_SUITE_P(Wege, ZweitesSchliessen,
 // The window manager's close asks after its event, never inside it: a second close of the
 // window manager while the question is up is answered by that question, and after "Nein"
 // the window is there and the game runs on.
-class DesktopWaehrendDerFrage : public Fenster,
-                                public ::testing::WithParamInterface<const char*> {};
+class Unit1LebenDesktopWaehrendDerFrage : public Fenster,
+                                          public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(DesktopWaehrendDerFrage, laesstDasFensterStehen) {
+TEST_P(Unit1LebenDesktopWaehrendDerFrage, laesstDasFensterStehen) {
     einfahren();
     f1->spiel().aufstellen({.lauf = true});
     int fragen = 0;
@@ -309,12 +311,12 @@ TEST_P(DesktopWaehrendDerFrage, laesstDasFensterStehen) {
     EXPECT_TRUE(t.umg().Terminated);
 }
 
-INSTANTIATE_TEST_SUITE_P(ErstesSchliessen, DesktopWaehrendDerFrage,
+INSTANTIATE_TEST_SUITE_P(ErstesSchliessen, Unit1LebenDesktopWaehrendDerFrage,
                          ::testing::Values("desktop", "ausBild"),
                          [](const auto& info) { return std::string(info.param); });
 
 // Without a game the window manager's close closes, after its event, the player's way.
-TEST_F(Fenster, desktopSchliesstOhneSpielMitAusUndHinausfahren) {
+TEST_F(Unit1Leben, desktopSchliesstOhneSpielMitAusUndHinausfahren) {
     einfahren();
     rausTakten();
     TWeg weg(f1);
@@ -329,7 +331,7 @@ TEST_F(Fenster, desktopSchliesstOhneSpielMitAusUndHinausfahren) {
 }
 
 // What the program chose in one run it finds again at the next start.
-TEST(Einstellungen, dieWahlDesEinenLaufsGiltImNaechsten) {
+TEST(Unit1LebenEinstellungen, dieWahlDesEinenLaufsGiltImNaechsten) {
     QTemporaryDir ordner;
     {
         TAnwendung a(std::make_unique<TFestesSystem>(ordner.path()));

@@ -18,7 +18,7 @@ void PrintTo(const TFall& f, std::ostream* os) {
     *os << f.was;
 }
 
-class Antwort : public Fenster, public ::testing::WithParamInterface<TFall> {
+class Unit2Antwort : public Fenster, public ::testing::WithParamInterface<TFall> {
 protected:
     void antworten(TWeg w) {
         switch (w) {
@@ -33,7 +33,7 @@ protected:
 
 // The abandon question: only Enter and "Ja" agree; "Ja" also clears the fresh best-times
 // mark, Enter leaves it; neither ends the program.
-TEST_P(Antwort, mresultKlangUndMarke) {
+TEST_P(Unit2Antwort, mresultKlangUndMarke) {
     const TFall& f = GetParam();
     einfahren();
     f4->ak = 7;
@@ -56,7 +56,7 @@ TEST_P(Antwort, mresultKlangUndMarke) {
     EXPECT_TRUE(hatFokus(f1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Wege, Antwort,
+INSTANTIATE_TEST_SUITE_P(Wege, Unit2Antwort,
                          ::testing::Values(TFall{"enter", TWeg::enter, 1, "endex"},
                                            TFall{"ja", TWeg::ja, 1, "endex"},
                                            TFall{"escape", TWeg::escape, 0, "tst"},
@@ -64,8 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Wege, Antwort,
                                            TFall{"nein", TWeg::nein, 0, "tst"}),
                          [](const auto& info) { return std::string(info.param.was); });
 
+using Unit2 = Fenster;
+
 // "Ja" to the end question ends the program; Enter only answers.
-TEST_F(Fenster, jaZurEndfrageBeendetDasProgrammEnterNicht) {
+TEST_F(Unit2, jaZurEndfrageBeendetDasProgrammEnterNicht) {
     einfahren();
     f1->spiel().aufstellen({.lauf = true, .durch = true});
     imWarten(QStringLiteral("holen"), [&] { taste(f2, Qt::Key_Return); });
@@ -83,7 +85,7 @@ TEST_F(Fenster, jaZurEndfrageBeendetDasProgrammEnterNicht) {
     EXPECT_TRUE(t.umg().Terminated);
 }
 
-TEST_F(Fenster, dieFrageSchliesstDieBestenlisteUndVerstecktIhrenKnopf) {
+TEST_F(Unit2, dieFrageSchliesstDieBestenlisteUndVerstecktIhrenKnopf) {
     einfahren();
     f4->show();
     imWarten(QStringLiteral("holen"), [&] {
@@ -95,10 +97,10 @@ TEST_F(Fenster, dieFrageSchliesstDieBestenlisteUndVerstecktIhrenKnopf) {
     EXPECT_TRUE(f1->best->isVisible());
 }
 
-class Blinken : public Fenster, public ::testing::WithParamInterface<bool> {};
+class Unit2Blinken : public Fenster, public ::testing::WithParamInterface<bool> {};
 
 // The highlight blinks again after the question only when it blinked before.
-TEST_P(Blinken, nachDerFrageNurWennVorher) {
+TEST_P(Unit2Blinken, nachDerFrageNurWennVorher) {
     einfahren();
     if (!GetParam()) f1->Timer1->setInterval(0);
     imWarten(QStringLiteral("holen"), [&] {
@@ -111,7 +113,7 @@ TEST_P(Blinken, nachDerFrageNurWennVorher) {
     EXPECT_FALSE(f2->isan);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vorher, Blinken, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Vorher, Unit2Blinken, ::testing::Bool());
 
 // Where the player points on the dialog, and the screen cursor shown there.
 struct TStelle {
@@ -135,7 +137,7 @@ void zeigerPruefen(TTestProgramm& t, TForm2* f2, std::initializer_list<TStelle> 
 
 // The question shows the program's arrow on its title strip and ground, the hand on its
 // close picture and both buttons.
-TEST_F(Fenster, dieFrageZeigtIhreEigenenZeiger) {
+TEST_F(Unit2, dieFrageZeigtIhreEigenenZeiger) {
     einfahren();
     bool gefragt = false;
     imWarten(QStringLiteral("holen"), [&] {
@@ -148,12 +150,12 @@ TEST_F(Fenster, dieFrageZeigtIhreEigenenZeiger) {
 }
 
 enum class TZu { kreuz, enter, escape };
-class Meldung : public ::testing::TestWithParam<TZu> {};
+class Unit2Meldung : public ::testing::TestWithParam<TZu> {};
 
 // On 1000 x 700 only the message dialog exists: centred on the screen, without buttons,
 // silent, closed by its close picture, Enter or Escape, and then the start ends. Before any
 // other window exists it already shows the program's cursors.
-TEST_P(Meldung, zuKleinerBildschirm) {
+TEST_P(Unit2Meldung, zuKleinerBildschirm) {
     TTestProgramm t(QRect(0, 0, 1000, 700));
     ASSERT_FALSE(t.erzeugt);
     TForm2* f2 = t.anwendung->Form2();
@@ -185,6 +187,7 @@ TEST_P(Meldung, zuKleinerBildschirm) {
     EXPECT_EQ(t.anwendung->ausfuehren(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wege, Meldung, ::testing::Values(TZu::kreuz, TZu::enter, TZu::escape));
+INSTANTIATE_TEST_SUITE_P(Wege, Unit2Meldung,
+                         ::testing::Values(TZu::kreuz, TZu::enter, TZu::escape));
 
 } // namespace

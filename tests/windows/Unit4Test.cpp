@@ -60,7 +60,7 @@ const TFormat kopf{QColor(96, 72, 172), 12, false, true};
 const TFormat abstand{QColor(96, 72, 172), 3, false, false};
 const TFormat neu{QColor(255, 0, 0), 12, false, false};
 
-class Bestenfenster : public Fenster {
+class Unit4 : public Fenster {
 protected:
     TRichEdit* re = f4->RichEdit1;
 
@@ -106,12 +106,12 @@ struct TFall {
 void PrintTo(const TFall& f, std::ostream* os) {
     *os << f.name;
 }
-class Inhalt : public Bestenfenster, public ::testing::WithParamInterface<TFall> {};
+class Unit4Inhalt : public Unit4, public ::testing::WithParamInterface<TFall> {};
 
 // Both modes, with and without a fresh entry: seventeen lines, the title and the mode line
 // centred, the spacer lines thin, the fresh entry red with its level number, only in its
 // own mode.
-TEST_P(Inhalt, zeilenUndFormate) {
+TEST_P(Unit4Inhalt, zeilenUndFormate) {
     const TFall& f = GetParam();
     einfahren();
     modusWaehlen(f.anstrengend);
@@ -150,7 +150,7 @@ TEST_P(Inhalt, zeilenUndFormate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Inhalt,
+INSTANTIATE_TEST_SUITE_P(Faelle, Unit4Inhalt,
                          ::testing::Values(TFall{"leichterOhneNeuen", false, -1, 0},
                                            TFall{"leichterMitNeuemLevel3", false, 2, 10},
                                            TFall{"leichterMitNeuemLevel10", false, 9, 17},
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Inhalt,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Shown again, the box is written afresh: nothing of the last look stays.
-TEST_F(Bestenfenster, jedesZeigenSchreibtDenKastenNeu) {
+TEST_F(Unit4, jedesZeigenSchreibtDenKastenNeu) {
     einfahren();
     f4->BL = liste();
     f4->ak = 2;
@@ -180,7 +180,7 @@ TEST_F(Bestenfenster, jedesZeigenSchreibtDenKastenNeu) {
 
 // The tenth row's "10" takes the place of a blank and a digit: every entry, and every
 // column inside it, starts at the same place, drawn in a face of fixed pitch.
-TEST_F(Bestenfenster, dieZehnteZeileStehtInDenSpalten) {
+TEST_F(Unit4, dieZehnteZeileStehtInDenSpalten) {
     einfahren();
     f4->BL = liste();
     f4->ak = 9;
@@ -198,7 +198,7 @@ TEST_F(Bestenfenster, dieZehnteZeileStehtInDenSpalten) {
 
 // All seventeen lines fit into the box: the lowest row, with a name reaching below the
 // line, is drawn whole, and only the box's colour lies under it.
-TEST_F(Bestenfenster, alleZeilenPassenInDenKasten) {
+TEST_F(Unit4, alleZeilenPassenInDenKasten) {
     einfahren();
     f4->BL = liste();
     f4->BL[9] = QStringLiteral("01:02:03  31.12.2023 23:59  gjpqy ") + punkte(19);
@@ -218,7 +218,7 @@ TEST_F(Bestenfenster, alleZeilenPassenInDenKasten) {
 // highlight: the search starts at start and ignores letter case; the selection reaches
 // offs characters further left; all or only the first occurrence; the result is the end
 // of the last selection, or, when nothing is found, of what the box had selected.
-TEST_F(Bestenfenster, highlightSuchtFormatiertUndGibtDasEnde) {
+TEST_F(Unit4, highlightSuchtFormatiertUndGibtDasEnde) {
     for (const char* z : {"abc Abc", "xabc"}) re->LinesAdd(QString::fromLatin1(z));
     // "abc Abc" at 0, the break at 7, "xabc" from 8.
     EXPECT_EQ(f4->highlight(re, "ABC", clRed, 10, 1, 0, QFont::Normal, false, true), 7);
@@ -252,11 +252,11 @@ struct TZustand {
 void PrintTo(const TZustand& z, std::ostream* os) {
     *os << z.name;
 }
-class Ueberschrift : public Bestenfenster, public ::testing::WithParamInterface<TZustand> {};
+class Unit4Ueberschrift : public Unit4, public ::testing::WithParamInterface<TZustand> {};
 
 // The caption shows the level just won, centred in the title strip, only between two
 // levels of a game. Its place stays where it was when it is emptied.
-TEST_P(Ueberschrift, inJedemZustand) {
+TEST_P(Unit4Ueberschrift, inJedemZustand) {
     const TZustand& z = GetParam();
     einfahren();
     f4->BL = liste();
@@ -284,7 +284,7 @@ TEST_P(Ueberschrift, inJedemZustand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Zustaende, Ueberschrift,
+    Zustaende, Unit4Ueberschrift,
     ::testing::Values(
         // Level 3 won in 2:17, the dialog closed, level 4 not yet begun.
         TZustand{"zwischenZweiLevels", true, 4, 137, false, 2, "Level 3 - 00:02:17"},
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Size, places, frame and title strip as the player sees them.
-TEST_F(Bestenfenster, abmessungenUndRahmen) {
+TEST_F(Unit4, abmessungenUndRahmen) {
     EXPECT_EQ(f4->size(), QSize(650, 355));
     EXPECT_EQ(f4->aus->geometry(), QRect(618, 7, 25, 25));
     EXPECT_EQ(f4->Panel1->geometry(), QRect(25, 65, 600, 265));
@@ -322,7 +322,7 @@ TEST_F(Bestenfenster, abmessungenUndRahmen) {
 // ---- Over the main window ----
 
 // A level being timed: the clock shows 00:01:05 at a frozen moment.
-class Ueberdem : public Bestenfenster {
+class Unit4Ueberdem : public Unit4 {
 protected:
     const TDateTime jetzt = EncodeDate(2024, 2, 24) + EncodeTime(10, 0, 0);
 
@@ -360,12 +360,12 @@ struct TSchliessen {
 void PrintTo(const TSchliessen& f, std::ostream* os) {
     *os << f.name;
 }
-class Schliessen : public Ueberdem, public ::testing::WithParamInterface<TSchliessen> {};
+class Unit4Schliessen : public Unit4Ueberdem, public ::testing::WithParamInterface<TSchliessen> {};
 
 // The best-times picture opens the window and, pressed again, closes it; Escape and the
 // close picture close it the same way. The repeat button comes back as it was, and the
 // clock goes on from where it stopped, the time in between not counted.
-TEST_P(Schliessen, undDasHauptfensterIstWieVorher) {
+TEST_P(Unit4Schliessen, undDasHauptfensterIstWieVorher) {
     const TSchliessen& f = GetParam();
     einfahren();
     imLevel();
@@ -396,7 +396,7 @@ TEST_P(Schliessen, undDasHauptfensterIstWieVorher) {
     EXPECT_EQ(langeZeit(t.umg().uhr.Now() - f1->spiel().tdt()), QStringLiteral("00:01:05"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Wege, Schliessen,
+INSTANTIATE_TEST_SUITE_P(Wege, Unit4Schliessen,
                          ::testing::Values(TSchliessen{"bestMitWiederholen", TZu::best, true},
                                            TSchliessen{"bestOhneWiederholen", TZu::best, false},
                                            TSchliessen{"escape", TZu::escape, true},
@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Wege, Schliessen,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Other keys do nothing.
-TEST_F(Ueberdem, andereTastenLassenEsOffen) {
+TEST_F(Unit4Ueberdem, andereTastenLassenEsOffen) {
     einfahren();
     imWarten(QStringLiteral("holen"), [&] {
         for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A}) taste(f4, k);
@@ -416,7 +416,7 @@ TEST_F(Ueberdem, andereTastenLassenEsOffen) {
 }
 
 // No level timed: closing the window starts no clock.
-TEST_F(Ueberdem, vorDemSpielBleibtDieUhrStehen) {
+TEST_F(Unit4Ueberdem, vorDemSpielBleibtDieUhrStehen) {
     einfahren();
     imWarten(QStringLiteral("holen"), [&] { klicken(f1->best); });
     klicken(f1->best);
@@ -426,7 +426,7 @@ TEST_F(Ueberdem, vorDemSpielBleibtDieUhrStehen) {
 
 // A close request while the window is open asks first; the question closes the window
 // and hides the best-times picture. Declined, the game goes on, clock and all.
-TEST_F(Ueberdem, dieFrageSchliesstEsUndDasSpielGehtWeiter) {
+TEST_F(Unit4Ueberdem, dieFrageSchliesstEsUndDasSpielGehtWeiter) {
     einfahren();
     imLevel();
     f1->spiel().aufstellen({.lauf = true, .level = 2, .durch = true});
@@ -455,7 +455,7 @@ TEST_F(Ueberdem, dieFrageSchliesstEsUndDasSpielGehtWeiter) {
 }
 
 // The title strip moves the window with the left button only.
-TEST_F(Ueberdem, derTitelZiehtDasFenster) {
+TEST_F(Unit4Ueberdem, derTitelZiehtDasFenster) {
     einfahren();
     imWarten(QStringLiteral("holen"), [&] {
         const QPoint vorher = f4->pos();

@@ -128,7 +128,7 @@ std::vector<int> abseits(const std::vector<int>& tops, const std::set<int>& erla
     return v;
 }
 
-class Desktops : public ::testing::TestWithParam<TDesktop> {
+class Desktop : public ::testing::TestWithParam<TDesktop> {
 protected:
     void SetUp() override {
         for (const char* p : {"Xvfb", "xdotool"})
@@ -240,7 +240,7 @@ protected:
     pid_t gruppe = 0;
 };
 
-TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
+TEST_P(Desktop, dasFensterGleitetEinUndAusWieOhneVerwalter) {
     const TLagenLeser::TBereich a = leser->arbeitsbereich();
     // The Part's places, worked out here: centred in the work area, the slide in from just
     // above it.
@@ -345,14 +345,14 @@ TEST_P(Desktops, TheWindowSlidesInAndOutAsWithNoManager) {
     EXPECT_EQ(programm.exitCode(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, Desktops, ::testing::ValuesIn(desktops),
+INSTANTIATE_TEST_SUITE_P(X11, Desktop, ::testing::ValuesIn(desktops),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 
 // On Wayland itself (weston without a screen) the window carries the desktop entry's name
 // as its app_id, which the client's own protocol log shows, and a regular end gives 0.
-TEST(Wayland, TheAppIdIsTheDesktopEntrysName) {
+TEST(DesktopWayland, dieAppIdIstDerNameDesDesktopEintrags) {
     if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
         GTEST_SKIP() << "weston is missing";
     QTemporaryDir ordner;

@@ -206,7 +206,7 @@ protected:
     QString heim, geteilt, bilder;
 };
 
-TEST_F(Neustart, ACompleteGameInTheEasierModeIsInTheListAfterARestart) {
+TEST_F(Neustart, einKomplettesSpielImLeichterenModusStehtNachEinemNeustartInDerListe) {
     // One-coloured pieces, 8 x 8, game 4711, sound on, " leichter", five levels.
     const int spiel = 4711;
     const modell::TPlan plan = modell::planen(spiel, 8, true, 5);
@@ -260,7 +260,7 @@ TEST_F(Neustart, ACompleteGameInTheEasierModeIsInTheListAfterARestart) {
     EXPECT_EQ(datei.readAll(), erster);
 }
 
-TEST_F(Neustart, ALevelOfTheDemandingModeGoesToItsOwnSlot) {
+TEST_F(Neustart, einLevelDesAnspruchsvollenModusKommtAufSeinenEigenenPlatz) {
     // Coloured pieces, 8 x 8, game 12345, " anstrengend", ten levels; the game is ended in
     // its second level by the close picture, with the question.
     const int spiel = 12345;

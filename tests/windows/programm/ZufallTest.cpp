@@ -490,7 +490,9 @@ QString pruefen(Zufallslauf& L, TFernspieler& s, TXFenster& xf) {
     }
 }
 
-TEST_F(Zufallslauf, TheProgramKeepsAWindowThatAnswersAndEndsCleanly) {
+using Zufall = Zufallslauf;
+
+TEST_F(Zufall, dasProgrammBehaeltEinFensterDasAntwortetUndEndetSauber) {
     TXFenster xf(x.anzeige());
     ASSERT_TRUE(xf.verbunden());
     // The program at its own pace; it comes to rest in the middle of the screen.

@@ -96,7 +96,7 @@ protected:
     QString geteilt, helfer;
 };
 
-TEST_F(ZweiSpieler, BothTimesSurviveAndAKilledProgramLosesNothing) {
+TEST_F(ZweiSpieler, beideZeitenBleibenUndEinAbgeschossenesProgrammVerliertNichts) {
     const auto a = kontoEinrichten(ordner.path(), konten[0], QStringLiteral(ZELVOR_PRUEFLING));
     const auto b = kontoEinrichten(ordner.path(), konten[1], QStringLiteral(ZELVOR_PRUEFLING));
     ASSERT_TRUE(a && b);
