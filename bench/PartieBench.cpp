@@ -1,8 +1,8 @@
 // A drag step, the move with the repaint it causes, and a whole seeded game of ten levels
 // played by the scripted player, waits paced to zero.
 #include "controls/Radio.h"
-#include "platform/Edit.h"
-#include "platform/Timer.h"
+#include "platform/bausteine/Edit.h"
+#include "platform/dienste/Timer.h"
 #include "support/Hand.h"
 
 #include <QCoreApplication>

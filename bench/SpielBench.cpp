@@ -1,6 +1,6 @@
 // The fit test and a whole deal, as a turn needs them.
-#include "platform/FestesSystem.h"
-#include "platform/Umgebung.h"
+#include "platform/dienste/Umgebung.h"
+#include "support/FestesSystem.h"
 #include "windows/Anwendung.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"

@@ -1,5 +1,5 @@
 // Benchmarks that need windows run on the offscreen platform.
-#include "platform/Schriften.h"
+#include "platform/bausteine/Schriften.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Where the celebration star shows next: at random in the main window's client area, but
 // not on the level-end dialog.
-#include "platform/Zufall.h"
+#include "platform/dienste/Zufall.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,7 +1,7 @@
 #include "control/Uhrzeit.h"
 
-#include "platform/Runden.h"
-#include "platform/Zeit.h"
+#include "platform/dienste/Runden.h"
+#include "platform/dienste/Zeit.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The level clock: the time it shows, the status texts, and how a pause is seen and ended.
 // Times are days (TDateTime), the clock's start tdt and its last shown time tdtm included.
-#include "platform/Uhr.h"
+#include "platform/dienste/Uhr.h"
 
 #include <QString>
 #include <optional>

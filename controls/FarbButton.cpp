@@ -1,8 +1,8 @@
 #include "controls/FarbButton.h"
 
-#include "platform/Ereignis.h"
-#include "platform/SystemFarben.h"
-#include "platform/TextFormat.h"
+#include "platform/bausteine/SystemFarben.h"
+#include "platform/bausteine/TextFormat.h"
+#include "platform/dienste/Ereignis.h"
 
 #include <QPainter>
 #include <algorithm>

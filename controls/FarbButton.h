@@ -3,9 +3,9 @@
 // colour, one or more lines of text with a shadow, a pressed look that turns the face upside
 // down and moves the text, an optional latching mode, a frame while the mouse is over it, a
 // disabled look and an accelerator key.
-#include "platform/Bitmap.h"
-#include "platform/Farben.h"
-#include "platform/GrafikControl.h"
+#include "platform/bausteine/Bitmap.h"
+#include "platform/bausteine/GrafikControl.h"
+#include "platform/dienste/Farben.h"
 
 #include <QStringList>
 #include <cstdint>

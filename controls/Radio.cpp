@@ -1,8 +1,8 @@
 #include "controls/Radio.h"
 
-#include "platform/Ereignis.h"
-#include "platform/Form.h"
-#include "platform/Ressourcen.h"
+#include "platform/bausteine/Form.h"
+#include "platform/dienste/Ereignis.h"
+#include "platform/dienste/Ressourcen.h"
 
 #include <QPainter>
 

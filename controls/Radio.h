@@ -2,8 +2,8 @@
 // A small option button, 12 x 12 pixels: a grey ring with a coloured point while checked.
 // Buttons with the same non-zero group number under the same owner exclude each other; a
 // locked group keeps its checked member; group 0 is an independent on/off switch.
-#include "platform/Bitmap.h"
-#include "platform/GrafikControl.h"
+#include "platform/bausteine/Bitmap.h"
+#include "platform/bausteine/GrafikControl.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // game itself never waits.
 #include "control/Uhrzeit.h"
 #include "game/Gitter.h"
-#include "platform/Zufall.h"
+#include "platform/dienste/Zufall.h"
 
 #include <array>
 #include <cstdint>

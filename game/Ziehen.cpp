@@ -1,6 +1,6 @@
 #include "game/Ziehen.h"
 
-#include "platform/Runden.h"
+#include "platform/dienste/Runden.h"
 
 namespace {
 constexpr int zelle = 48;

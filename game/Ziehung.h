@@ -1,6 +1,6 @@
 #pragma once
 // The random draws of one deal, in the order that makes a game number replay exactly.
-#include "platform/Zufall.h"
+#include "platform/dienste/Zufall.h"
 
 #include <array>
 #include <cstdint>

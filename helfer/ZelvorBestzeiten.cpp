@@ -7,7 +7,7 @@
 // a reader or a crash sees the old list or the new one, whole. The three files belong to
 // root, made by the install, so no player owns what another player's times are kept in.
 // Standard output: the 20 entries of the merged list. The exit code says what went wrong.
-#include "platform/Benutzer.h"
+#include "platform/dienste/Benutzer.h"
 #include "storage/Bestzeiten.h"
 #include "storage/Eintragung.h"
 #include "storage/Orte.h"

@@ -1,6 +1,6 @@
 #include "storage/Bestzeiten.h"
 
-#include "platform/Zeit.h"
+#include "platform/dienste/Zeit.h"
 #include "storage/Crypt.h"
 #include "storage/Textdatei.h"
 

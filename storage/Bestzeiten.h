@@ -1,8 +1,8 @@
 #pragma once
 // The best-times list "zelvor_.blt": for each mode and level the fastest time, with the
 // moment it was set and the player. In memory BL holds the 20 plain entry lines.
-#include "platform/Farbtafel.h"
-#include "platform/Uhr.h"
+#include "platform/dienste/Farbtafel.h"
+#include "platform/dienste/Uhr.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // recorded each time a best time is made and once more at the end. With the helper
 // program the times go into the list all players share, merged there slot by slot; without
 // it, or when the helper cannot reach that list, into the player's own folder.
-#include "platform/Uhr.h"
+#include "platform/dienste/Uhr.h"
 #include "storage/Bestzeiten.h"
 #include "storage/Eintragung.h"
 

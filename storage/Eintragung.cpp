@@ -1,6 +1,6 @@
 #include "storage/Eintragung.h"
 
-#include "platform/Zeit.h"
+#include "platform/dienste/Zeit.h"
 #include "storage/Bestzeiten.h"
 
 #include <QStringDecoder>

@@ -2,7 +2,7 @@
 // The application object: it owns the run's services and its four windows, creates them in
 // their order and tells each of them the others. The program, the tests and the benchmarks
 // all make their windows through it.
-#include "platform/Umgebung.h"
+#include "platform/dienste/Umgebung.h"
 #include "storage/BestzeitenDienst.h"
 #include "windows/Fenster.h"
 

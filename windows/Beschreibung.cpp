@@ -1,11 +1,11 @@
 #include "windows/Beschreibung.h"
 
 #include "controls/FarbButton.h"
-#include "platform/Edit.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/RichEdit.h"
+#include "platform/bausteine/Edit.h"
+#include "platform/bausteine/Form.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Panel.h"
+#include "platform/bausteine/RichEdit.h"
 
 #include <QFont>
 #include <algorithm>

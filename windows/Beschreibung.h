@@ -4,8 +4,8 @@
 // visibility and enabled state. One builder makes the controls from it and puts each into
 // its member; a test compares a built window with its rows.
 #include "controls/Radio.h"
-#include "platform/Farben.h"
-#include "platform/Label.h"
+#include "platform/bausteine/Label.h"
+#include "platform/dienste/Farben.h"
 
 #include <QString>
 #include <array>

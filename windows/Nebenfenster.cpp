@@ -1,8 +1,8 @@
 #include "windows/Nebenfenster.h"
 
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Ziehen.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
+#include "platform/bausteine/Ziehen.h"
 #include "windows/Unit2.h"
 
 TNebenfenster::TNebenfenster(TUmgebung& umgebung, TFenster& fenster)

@@ -2,7 +2,7 @@
 // The frame every secondary window shares: the textured ground, the title strip that drags
 // the window, and the close picture that sinks on its press and closes on its release. What
 // a window does besides, on the press and before it closes, are its own two steps.
-#include "platform/Form.h"
+#include "platform/bausteine/Form.h"
 #include "windows/Fenster.h"
 
 class TImage;

@@ -1,11 +1,11 @@
 #include "windows/Start.h"
 
-#include "platform/DesktopSystem.h"
-#include "platform/Plattform.h"
-#include "platform/QtKlang.h"
-#include "platform/Schriften.h"
-#include "platform/Signale.h"
-#include "platform/SystemKlang.h"
+#include "platform/bausteine/Schriften.h"
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/Plattform.h"
+#include "platform/desktop/Signale.h"
+#include "platform/desktop/SystemKlang.h"
+#include "platform/dienste/KlangWiedergabe.h"
 #include "windows/Anwendung.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>&
     if (!anwendung.umg.system->alleinStarten([&anwendung] { anwendung.hervorholen(); })) return 0;
     wache.beiSignal([&anwendung] { anwendung.beenden(); });
     anwendung.umg.klangGeraet = std::make_unique<TSystemKlang>();
-    anwendung.umg.klang = std::make_unique<TQtKlang>(anwendung.umg);
+    anwendung.umg.klang = std::make_unique<TKlangWiedergabe>(anwendung.umg);
     anwendung.umg.zufall.RandSeed = anwendung.umg.uhr.TickCount();
     if (!anwendung.erzeugen()) {
         anwendung.zuKleinMelden();

@@ -1,7 +1,7 @@
 #pragma once
 // One piece of the dispenser: a picture control that carries its shape.
 #include "game/Formen.h"
-#include "platform/Image.h"
+#include "platform/bausteine/Image.h"
 
 class teile : public TImage {
     Q_OBJECT

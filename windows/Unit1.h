@@ -7,10 +7,10 @@
 #include "game/Formen.h"
 #include "game/Gitter.h"
 #include "game/Spiel.h"
-#include "platform/Bitmap.h"
-#include "platform/Farben.h"
-#include "platform/Form.h"
-#include "platform/Uhr.h"
+#include "platform/bausteine/Bitmap.h"
+#include "platform/bausteine/Form.h"
+#include "platform/dienste/Farben.h"
+#include "platform/dienste/Uhr.h"
 #include "windows/Fenster.h"
 
 #include <QString>

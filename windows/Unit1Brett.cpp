@@ -1,9 +1,9 @@
 // The board: the fit test, and building the board and the dispenser with their frames.
 #include "game/Saetze.h"
-#include "platform/Edit.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Malen.h"
+#include "platform/bausteine/Edit.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
+#include "platform/bausteine/Malen.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

@@ -3,9 +3,9 @@
 
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
-#include "platform/Edit.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/bausteine/Edit.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
 #include "windows/Unit1.h"
 
 namespace {

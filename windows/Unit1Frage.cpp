@@ -1,9 +1,9 @@
 // The question before a running game is ended or abandoned.
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
+#include "platform/dienste/Timer.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

@@ -1,6 +1,6 @@
 // Dealing a set of three pieces into the dispenser.
 #include "game/Saetze.h"
-#include "platform/Umgebung.h"
+#include "platform/dienste/Umgebung.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
 

@@ -1,9 +1,9 @@
 // A secondary window over the frozen game area, and the best-times button that opens one.
 #include "controls/FarbButton.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
+#include "platform/dienste/Timer.h"
+#include "platform/dienste/Umgebung.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

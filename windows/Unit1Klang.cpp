@@ -1,6 +1,6 @@
 // The sound switch in the title strip.
-#include "platform/Image.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Image.h"
+#include "platform/dienste/Umgebung.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 

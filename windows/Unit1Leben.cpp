@@ -1,7 +1,7 @@
 // The main window's life: first show and slide in, the close request, slide out.
-#include "platform/Gleitbild.h"
-#include "platform/Timer.h"
-#include "platform/Umgebung.h"
+#include "platform/desktop/Gleitbild.h"
+#include "platform/dienste/Timer.h"
+#include "platform/dienste/Umgebung.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

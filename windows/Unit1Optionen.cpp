@@ -1,10 +1,10 @@
 // The options panel's choices, and the settings file that keeps them between runs.
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
-#include "platform/Edit.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Edit.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
+#include "platform/dienste/Umgebung.h"
 #include "storage/Einstellungen.h"
 #include "windows/Unit1.h"
 

@@ -1,11 +1,11 @@
 // The window's own title strip: dragging, centring, the title pictures, Esc, and keeping
 // the secondary windows centred on the main window.
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Plattform.h"
-#include "platform/Timer.h"
-#include "platform/Umgebung.h"
-#include "platform/Ziehen.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
+#include "platform/bausteine/Ziehen.h"
+#include "platform/desktop/Plattform.h"
+#include "platform/dienste/Timer.h"
+#include "platform/dienste/Umgebung.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

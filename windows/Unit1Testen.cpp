@@ -1,5 +1,5 @@
 // Clearing complete lines after a placement, and giving pieces their colour back.
-#include "platform/Umgebung.h"
+#include "platform/dienste/Umgebung.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
 

@@ -1,10 +1,10 @@
 // The player's hand: picking a piece up, dragging it within bounds, and the turn its drop
 // runs; the grab that a press starts serves the window's own title strip as well.
 #include "game/Ziehen.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
+#include "platform/dienste/Timer.h"
+#include "platform/dienste/Umgebung.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
 #include "windows/Unit4.h"

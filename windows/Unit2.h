@@ -2,8 +2,8 @@
 // The message and confirmation dialog. It is created first and hosts what every window
 // shares: the cursors, the work area, the scratch bitmap, the textured backgrounds and the
 // release of the small picture buttons.
-#include "platform/Bitmap.h"
-#include "platform/Farben.h"
+#include "platform/bausteine/Bitmap.h"
+#include "platform/dienste/Farben.h"
 #include "windows/Nebenfenster.h"
 
 #include <QRect>

@@ -2,8 +2,8 @@
 #include "windows/Unit2Form.h"
 
 #include "controls/FarbButton.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
 #include "windows/Unit2.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The level-end dialog's controls, bottom to top.
 #include "windows/Unit3Form.h"
 
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
 #include "windows/Unit3.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The best-times window: the ten fastest levels of the chosen mode, the result of the level
 // just won in its title, the player's fresh entry in red. The list itself is the
 // application's best-times service; the window shows it.
-#include "platform/Farben.h"
+#include "platform/dienste/Farben.h"
 #include "windows/Nebenfenster.h"
 
 #include <QFont>

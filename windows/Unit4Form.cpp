@@ -1,10 +1,10 @@
 // The best-times window's controls, bottom to top.
 #include "windows/Unit4Form.h"
 
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/RichEdit.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
+#include "platform/bausteine/Panel.h"
+#include "platform/bausteine/RichEdit.h"
 #include "windows/Unit4.h"
 
 namespace {

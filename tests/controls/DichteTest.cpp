@@ -4,7 +4,7 @@
 #include "Pixel.h"
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
-#include "platform/Ressourcen.h"
+#include "platform/dienste/Ressourcen.h"
 
 #include <QGuiApplication>
 

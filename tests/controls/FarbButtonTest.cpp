@@ -1,6 +1,6 @@
 #include "controls/FarbButton.h"
 #include "Pixel.h"
-#include "platform/SystemFarben.h"
+#include "platform/bausteine/SystemFarben.h"
 #include "support/Nachfolger.h"
 
 #include <QGuiApplication>

@@ -4,9 +4,9 @@
 // that long, for a screenshot of the real thing.
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
-#include "platform/Form.h"
-#include "platform/Schriften.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Form.h"
+#include "platform/bausteine/Schriften.h"
+#include "platform/dienste/Umgebung.h"
 #include "support/Programm.h"
 
 #include <QApplication>

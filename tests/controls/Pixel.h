@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers of the control tests: a window to put controls on and reading its pixels.
-#include "platform/Form.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Form.h"
+#include "platform/dienste/Umgebung.h"
 #include "support/Programm.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // The window's key preview: every key of the window, pressed and released, reaches the
 // window once and before the control that has the focus, which then gets it all the same.
-#include "platform/Form.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Form.h"
+#include "platform/dienste/Umgebung.h"
 #include "support/Programm.h"
 #include "support/Taste.h"
 

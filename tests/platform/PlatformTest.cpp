@@ -1,11 +1,11 @@
 // The stand-in layer: pictures with a transparent colour, picture controls, timers.
-#include "platform/Bitmap.h"
-#include "platform/CursorLader.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Ressourcen.h"
-#include "platform/Timer.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Bitmap.h"
+#include "platform/bausteine/Form.h"
+#include "platform/bausteine/Image.h"
+#include "platform/dienste/CursorLader.h"
+#include "platform/dienste/Ressourcen.h"
+#include "platform/dienste/Timer.h"
+#include "platform/dienste/Umgebung.h"
 #include "support/Nachfolger.h"
 #include "support/Programm.h"
 

@@ -1,9 +1,9 @@
 // Label, edit box, panel and rich-text box as the windows use them.
-#include "platform/Edit.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/RichEdit.h"
+#include "platform/bausteine/Edit.h"
+#include "platform/bausteine/Form.h"
+#include "platform/bausteine/Label.h"
+#include "platform/bausteine/Panel.h"
+#include "platform/bausteine/RichEdit.h"
 #include "support/Programm.h"
 
 #include <QApplication>

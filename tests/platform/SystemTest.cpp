@@ -1,7 +1,7 @@
 // The desktop interface: the single-copy lock of the real desktop, the folders of the
 // tests' own.
-#include "platform/DesktopSystem.h"
-#include "platform/FestesSystem.h"
+#include "platform/desktop/DesktopSystem.h"
+#include "support/FestesSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The record of waits and the hook inside them.
-#include "platform/Takt.h"
+#include "platform/dienste/Takt.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The second start's call to the running copy over the local socket: the line arrives whole,
 // a caller that sends too much or nothing is cut short, and nobody listening is no hang.
-#include "platform/Weckruf.h"
+#include "platform/desktop/Weckruf.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Pictures on a screen of twice the density (run at a scale of 2): each carries its twin at
 // twice the size, kept in step by the drawing steps, while the game reads and writes its
 // own pixels; a write to the picture itself leaves the twin behind.
-#include "platform/Bitmap.h"
-#include "platform/CursorLader.h"
-#include "platform/Image.h"
-#include "platform/Ressourcen.h"
+#include "platform/bausteine/Bitmap.h"
+#include "platform/bausteine/Image.h"
+#include "platform/dienste/CursorLader.h"
+#include "platform/dienste/Ressourcen.h"
 
 #include <QPainter>
 #include <QPixmap>

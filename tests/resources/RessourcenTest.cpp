@@ -1,8 +1,8 @@
 // Every resource of the game's tables: found by name in any letter case, with its size,
 // bit depth, see-through colour, hot spot, and for sounds format, rate and length.
-#include "platform/Ressourcen.h"
-#include "platform/CursorLader.h"
-#include "platform/Cursors.h"
+#include "platform/dienste/Ressourcen.h"
+#include "platform/dienste/CursorLader.h"
+#include "platform/dienste/Cursors.h"
 
 #include <QFile>
 #include <QPixmap>

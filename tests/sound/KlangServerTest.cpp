@@ -1,6 +1,6 @@
 // The real sound output against a real sound server: a private PulseAudio with a null
 // sink, its monitor recorded while the probe program plays the game's sounds through
-// TQtKlang, the recording listened to. Expected lengths are the WAVE lengths of the
+// TKlangWiedergabe, the recording listened to. Expected lengths are the WAVE lengths of the
 // resources table.
 #include "support/Klangserver.h"
 #include "support/Hoeren.h"

@@ -10,9 +10,9 @@
 //   halt    print "halt", then wait for a line on standard input, events running
 // At the end it prints "fertig <players made> <players ready>". Nothing else is printed:
 // anything on standard error comes from below the game.
-#include "platform/QtKlang.h"
-#include "platform/SystemKlang.h"
-#include "platform/Takt.h"
+#include "platform/desktop/SystemKlang.h"
+#include "platform/dienste/KlangWiedergabe.h"
+#include "platform/dienste/Takt.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     TZeitleiste leiste;
     TTakt takt(leiste);
     TSystemKlang geraet;
-    TQtKlang klang(takt, geraet);
+    TKlangWiedergabe klang(takt, geraet);
     for (const QString& befehl : app.arguments().mid(1)) {
         if (befehl == QLatin1String("stopp"))
             klang.stoppen();

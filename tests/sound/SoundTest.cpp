@@ -1,7 +1,7 @@
 // The rules of TForm1::sound, the sound switch picture and its release.
-#include "platform/Image.h"
-#include "platform/Ressourcen.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Image.h"
+#include "platform/dienste/Ressourcen.h"
+#include "platform/dienste/Umgebung.h"
 #include "support/AufnahmeKlang.h"
 #include "support/Programm.h"
 #include "windows/Unit1.h"

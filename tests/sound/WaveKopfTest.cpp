@@ -1,5 +1,5 @@
 // Reading the length of a sound from its WAVE header.
-#include "platform/WaveKopf.h"
+#include "platform/dienste/WaveKopf.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

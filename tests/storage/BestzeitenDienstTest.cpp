@@ -4,7 +4,7 @@
 // and exit code the test sets.
 #include "FixturenInhalt.h"
 
-#include "platform/Zeit.h"
+#include "platform/dienste/Zeit.h"
 #include "storage/BestzeitenDienst.h"
 #include "storage/Eintragung.h"
 #include "storage/Textdatei.h"

@@ -1,6 +1,6 @@
 #include "FixturenInhalt.h"
 
-#include "platform/Zeit.h"
+#include "platform/dienste/Zeit.h"
 #include "storage/Bestzeiten.h"
 #include "storage/Crypt.h"
 #include "storage/Textdatei.h"

@@ -2,7 +2,7 @@
 // checked, slot by slot the faster time, the older entry of two equal ones.
 #include "FixturenInhalt.h"
 
-#include "platform/Zeit.h"
+#include "platform/dienste/Zeit.h"
 #include "storage/Bestzeiten.h"
 #include "storage/Eintragung.h"
 

@@ -1,5 +1,5 @@
 #include "storage/Orte.h"
-#include "platform/Benutzer.h"
+#include "platform/dienste/Benutzer.h"
 #include "storage/Version.h"
 
 #include "support/AlsNutzer.h"

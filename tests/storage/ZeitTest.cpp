@@ -1,4 +1,4 @@
-#include "platform/Zeit.h"
+#include "platform/dienste/Zeit.h"
 
 #include "support/QtDruck.h"
 

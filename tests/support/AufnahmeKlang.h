@@ -1,7 +1,7 @@
 #pragma once
 // A sound output for tests: plays nothing, remembers every call.
-#include "platform/KlangAusgabe.h"
-#include "platform/Umgebung.h"
+#include "platform/dienste/KlangAusgabe.h"
+#include "platform/dienste/Umgebung.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // Test entry for everything with widgets: one application on the offscreen platform.
-#include "platform/Schriften.h"
+#include "platform/bausteine/Schriften.h"
 #include "support/Heim.h"
 
 #include <QApplication>

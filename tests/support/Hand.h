@@ -4,7 +4,7 @@
 // the desktop. Dialogs that a wait shows are served from inside that wait, and a scripted
 // player chooses its moves with the independent model.
 #include "controls/FarbButton.h"
-#include "platform/Image.h"
+#include "platform/bausteine/Image.h"
 #include "support/Modell.h"
 #include "support/Programm.h"
 #include "windows/Teile.h"

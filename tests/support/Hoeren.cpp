@@ -1,6 +1,6 @@
 #include "support/Hoeren.h"
 
-#include "platform/WaveKopf.h"
+#include "platform/dienste/WaveKopf.h"
 
 #include <QtEndian>
 #include <algorithm>

@@ -2,9 +2,9 @@
 // Services and windows for the tests, always on a desktop of the test's own: folders in a
 // fresh temporary place, a set work area, a pointer that is a variable. Waits are paced to
 // zero and recorded with every sound.
-#include "platform/FestesSystem.h"
-#include "platform/Umgebung.h"
+#include "platform/dienste/Umgebung.h"
 #include "support/AufnahmeKlang.h"
+#include "support/FestesSystem.h"
 #include "windows/Anwendung.h"
 
 #include <QTemporaryDir>

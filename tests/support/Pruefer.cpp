@@ -4,7 +4,7 @@
 // Leaks are looked for: a test that loses what it made fails. Qt's caches for the whole
 // process are still reachable at exit and so are not counted; the one loss seen from Qt
 // itself, the samples of a sound effect destroyed while they load, is avoided by its suite
-// (tests/sound/QtKlangTest.cpp) rather than let through here.
+// (tests/sound/KlangWiedergabeTest.cpp) rather than let through here.
 
 extern "C" {
 

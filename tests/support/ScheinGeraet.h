@@ -1,7 +1,7 @@
 #pragma once
 // An audio side for tests: says "an output" or "none" as told, makes players that play
 // nothing, and logs every start and stop in one ordered list.
-#include "platform/KlangGeraet.h"
+#include "platform/dienste/KlangGeraet.h"
 
 #include <QString>
 #include <QStringList>

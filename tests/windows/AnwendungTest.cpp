@@ -1,7 +1,7 @@
 // The application object: which windows it makes, in which order, and how they know each
 // other.
 #include "Zeiger.h"
-#include "platform/GrafikControl.h"
+#include "platform/bausteine/GrafikControl.h"
 #include "support/Programm.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

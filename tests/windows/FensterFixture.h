@@ -1,9 +1,9 @@
 #pragma once
 // The four windows of a run, the main window shown and slid in, with helpers to act inside
 // the waits.
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
+#include "platform/dienste/Timer.h"
 #include "support/Programm.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

@@ -1,6 +1,6 @@
 // Dealing through the main window: order of draws, pieces, places.
 #include "SpielFixture.h"
-#include "platform/Label.h"
+#include "platform/bausteine/Label.h"
 #include "support/Modell.h"
 #include "support/ZiehungsModell.h"
 #include "windows/Unit3.h"

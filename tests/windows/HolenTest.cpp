@@ -4,7 +4,7 @@
 #include "control/Schieben.h"
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
-#include "platform/Edit.h"
+#include "platform/bausteine/Edit.h"
 
 namespace {
 

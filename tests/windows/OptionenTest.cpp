@@ -3,7 +3,7 @@
 // game's first level to its end.
 #include "PartieFixture.h"
 #include "Zeiger.h"
-#include "platform/FestesSystem.h"
+#include "support/FestesSystem.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

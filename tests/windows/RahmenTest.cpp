@@ -2,8 +2,8 @@
 // centred, and the strip's looks when the program is active or not.
 #include "FensterFixture.h"
 #include "control/Schieben.h"
-#include "platform/Edit.h"
-#include "platform/Ressourcen.h"
+#include "platform/bausteine/Edit.h"
+#include "platform/dienste/Ressourcen.h"
 #include "support/Taste.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // A main window with pacing zero and recorded sounds, for the game operations.
 #include "controls/Radio.h"
 #include "game/Saetze.h"
-#include "platform/Image.h"
-#include "platform/Ressourcen.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Image.h"
+#include "platform/dienste/Ressourcen.h"
+#include "platform/dienste/Umgebung.h"
 #include "support/AufnahmeKlang.h"
 #include "support/Programm.h"
 #include "windows/Teile.h"

@@ -2,9 +2,9 @@
 // and size, the frames on the background and the padding strips, against the layout's own
 // figures.
 #include "controls/Radio.h"
-#include "platform/Edit.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/bausteine/Edit.h"
+#include "platform/bausteine/Image.h"
+#include "platform/bausteine/Label.h"
 #include "support/Programm.h"
 #include "windows/Unit1.h"
 

@@ -3,9 +3,9 @@
 #include "FensterFixture.h"
 #include "controls/FarbButton.h"
 #include "controls/Radio.h"
-#include "platform/Edit.h"
-#include "platform/FestesSystem.h"
+#include "platform/bausteine/Edit.h"
 #include "storage/Crypt.h"
+#include "support/FestesSystem.h"
 #include "support/Taste.h"
 
 #include <QCloseEvent>

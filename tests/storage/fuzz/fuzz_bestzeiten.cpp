@@ -3,7 +3,7 @@
 // The first byte picks how the rest is taken: as the file itself, or as the plain entries
 // of a file whose check string is made to fit, which gets past the check to prf10 and
 // eintrag. The next three bytes choose the level, mode and time offered to eintrag.
-#include "platform/Zeit.h"
+#include "platform/dienste/Zeit.h"
 #include "storage/Bestzeiten.h"
 #include "storage/Textdatei.h"
 

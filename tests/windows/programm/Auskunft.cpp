@@ -1,7 +1,7 @@
 #include "Auskunft.h"
 
-#include "platform/Label.h"
-#include "platform/Umgebung.h"
+#include "platform/bausteine/Label.h"
+#include "platform/dienste/Umgebung.h"
 #include "windows/Anwendung.h"
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
