@@ -16,6 +16,11 @@ struct TBereich {
     int breite, hoehe;
     bool startet;
 };
+// Printed by its size: the bytes of a struct hold padding, which changes from build to build,
+// and with it the names ctest gives the cases.
+void PrintTo(const TBereich& b, std::ostream* os) {
+    *os << b.breite << "x" << b.hoehe;
+}
 
 class AnwendungArbeitsbereich : public ::testing::TestWithParam<TBereich> {};
 
@@ -36,7 +41,11 @@ TEST_P(AnwendungArbeitsbereich, kleinerAls1024x580WirdAbgewiesen) {
 INSTANTIATE_TEST_SUITE_P(Groessen, AnwendungArbeitsbereich,
                          ::testing::Values(TBereich{1024, 580, true}, TBereich{1023, 580, false},
                                            TBereich{1024, 579, false}, TBereich{1920, 1040, true},
-                                           TBereich{1000, 700, false}));
+                                           TBereich{1000, 700, false}),
+                         [](const ::testing::TestParamInfo<TBereich>& i) {
+                             return std::to_string(i.param.breite) + "x" +
+                                    std::to_string(i.param.hoehe);
+                         });
 
 TEST(Anwendung, jedesFensterKenntDieAnderen) {
     TTestProgramm t;
