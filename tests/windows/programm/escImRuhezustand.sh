@@ -3,10 +3,7 @@
 source "$(dirname "$0")/gemeinsam.sh"
 x_starten 1920x1080
 
-zelvor_starten
-warte_auf hauptfenster_da || fehler "no main window"
-haupt=$(fenster_der_groesse 1024x580)
-warte_auf ruht "$haupt" 250 || fehler "no slide to 250"
+bis_zur_ruhe
 sleep 0.3
 # The pointer rests on the empty board; without a window manager the key goes to the window
 # under it, and there to the number box, which has the focus.

@@ -4,10 +4,7 @@
 source "$(dirname "$0")/gemeinsam.sh"
 x_starten 1920x1080
 
-zelvor_starten
-warte_auf hauptfenster_da || fehler "no main window"
-haupt=$(fenster_der_groesse 1024x580)
-warte_auf ruht "$haupt" 250 || fehler "no slide to 250"
+bis_zur_ruhe
 sleep 0.3
 # The best-times picture at (917, 7), 25 x 25, in the window at (448, 250).
 xdotool mousemove $((448 + 929)) $((250 + 19)) click 1

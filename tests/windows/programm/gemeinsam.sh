@@ -81,6 +81,14 @@ ruht() {
 }
 laeuft() { kill -0 "$1" 2>/dev/null; }
 beendet() { ! laeuft "$1"; }
+# bis_zur_ruhe: starts the program and waits until its main window rests at its place,
+# whose id is then in $haupt.
+bis_zur_ruhe() {
+    zelvor_starten
+    warte_auf hauptfenster_da || fehler "no main window"
+    haupt=$(fenster_der_groesse 1024x580)
+    warte_auf ruht "$haupt" 250 || fehler "no slide to 250"
+}
 
 # ende_abwarten PID: waits until it has ended; its exit code in $rc.
 ende_abwarten() {

@@ -5,10 +5,7 @@ source "$(dirname "$0")/gemeinsam.sh"
 x_starten 1920x1080
 fensterverwalter_starten
 
-zelvor_starten
-warte_auf hauptfenster_da || fehler "no main window"
-haupt=$(fenster_der_groesse 1024x580)
-warte_auf ruht "$haupt" 250 || fehler "no slide to 250"
+bis_zur_ruhe
 sleep 0.3
 # "Start" at (915, 55) in the window, which rests at (448, 250).
 xdotool mousemove $((448 + 950)) $((250 + 70)) click 1

@@ -4,11 +4,8 @@ source "$(dirname "$0")/gemeinsam.sh"
 x_starten 1920x1080
 fensterverwalter_starten
 
-zelvor_starten
+bis_zur_ruhe
 erster=$zpid
-warte_auf hauptfenster_da || fehler "no main window"
-haupt=$(fenster_der_groesse 1024x580)
-warte_auf ruht "$haupt" 250 || fehler "no slide to 250"
 xdotool windowminimize "$haupt"
 warte_auf sh -c "xprop -id $haupt WM_STATE | grep -q Iconic" || fehler "not minimised"
 # Another program's window on top of everything.
