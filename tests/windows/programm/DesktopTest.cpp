@@ -3,7 +3,8 @@
 // slide comes down from just above the work area in steps of 50 to the window's rest at the
 // work area's centre, and goes up in steps of 40 until it has left the work area, as it
 // does with no window manager; the window that rests is the managed one, with the
-// program's icon; the program ends with 0.
+// program's icon; the program ends with 0. On Wayland itself the client's own protocol log
+// tells its windows' app_id and parents.
 #include "support/Lagen.h"
 #include "support/XServer.h"
 
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -348,11 +350,63 @@ TEST_P(Desktop, dasFensterGleitetEinUndAusWieOhneVerwalter) {
 INSTANTIATE_TEST_SUITE_P(X11, Desktop, ::testing::ValuesIn(desktops),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A toplevel window as the client's protocol log tells it: its title, app_id and parent
+// (an index into the same list, -1 for none), in the order of their making.
+struct TToplevel {
+    std::string titel, appId;
+    int eltern = -1;
+};
+
+// The log names objects by ids that come free with a destroy and may be given again, so an
+// id means the toplevel made last under it.
+std::vector<TToplevel> toplevels(const QByteArray& protokoll) {
+    static const QRegularExpression neu(
+        QStringLiteral(R"x(get_toplevel\(new id xdg_toplevel@(\d+)\))x"));
+    static const QRegularExpression ruf(
+        QStringLiteral(R"x(-> xdg_toplevel@(\d+)\.(set_title|set_app_id|set_parent)\((.*)\)$)x"));
+    static const QRegularExpression zeichen(QStringLiteral(R"x(^"(.*)"$)x"));
+    static const QRegularExpression verweis(QStringLiteral(R"x(^xdg_toplevel@(\d+)$)x"));
+    std::vector<TToplevel> t;
+    std::map<int, int> unter; // id -> index
+    for (const QByteArray& z : protokoll.split('\n')) {
+        const QString zeile = QString::fromUtf8(z);
+        if (const auto m = neu.match(zeile); m.hasMatch()) {
+            unter[m.captured(1).toInt()] = int(t.size());
+            t.emplace_back();
+            continue;
+        }
+        const auto m = ruf.match(zeile);
+        if (!m.hasMatch() || !unter.count(m.captured(1).toInt())) continue;
+        TToplevel& f = t[std::size_t(unter[m.captured(1).toInt()])];
+        const QString art = m.captured(2), wert = m.captured(3);
+        if (art == QLatin1String("set_parent")) {
+            const auto v = verweis.match(wert);
+            const auto e = v.hasMatch() ? unter.find(v.captured(1).toInt()) : unter.end();
+            f.eltern = e == unter.end() ? -1 : e->second;
+        } else {
+            const std::string text = zeichen.match(wert).captured(1).toStdString();
+            (art == QLatin1String("set_title") ? f.titel : f.appId) = text;
+        }
+    }
+    return t;
+}
+
+// The app_id of the window itself or of the nearest of its parents that has one.
+std::string geerbteAppId(const std::vector<TToplevel>& t, int i) {
+    for (std::size_t schritte = 0; i >= 0 && schritte <= t.size(); ++schritte) {
+        if (!t[std::size_t(i)].appId.empty()) return t[std::size_t(i)].appId;
+        i = t[std::size_t(i)].eltern;
+    }
+    return {};
+}
+
 } // namespace
 
-// On Wayland itself (weston without a screen) the window carries the desktop entry's name
-// as its app_id, which the client's own protocol log shows, and a regular end gives 0.
-TEST(DesktopWayland, dieAppIdIstDerNameDesDesktopEintrags) {
+// On Wayland itself (weston without a screen) every window carries the desktop entry's
+// name as its app_id, or is the child of one that does; the best-times window and the
+// question have the main window as their parent, so the compositor keeps them over it. The
+// client's own protocol log shows it. A regular end gives 0.
+TEST(DesktopWayland, jedesFensterTraegtDieAppIdUndDieNebenfensterDasHauptfensterAlsEltern) {
     if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
         GTEST_SKIP() << "weston is missing";
     QTemporaryDir ordner;
@@ -381,16 +435,21 @@ TEST(DesktopWayland, dieAppIdIstDerNameDesDesktopEintrags) {
 
     u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     u.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    // No input reaches the program there: it clicks its way to its windows itself.
+    u.insert(QStringLiteral("ZELVOR_PRUEF_ZEIGEN"), QStringLiteral("bestzeiten,frage"));
+    u.insert(QStringLiteral("ZELVOR_PRUEF_TAKT"), QStringLiteral("0.01"));
     QProcess programm;
     programm.setProcessEnvironment(u);
     programm.start(pruefling(), {});
     ASSERT_TRUE(programm.waitForStarted());
     QByteArray protokoll;
     uhr.restart();
-    while (!protokoll.contains("set_app_id") && uhr.elapsed() < 10000 &&
+    QByteArray ausgabe;
+    while (!ausgabe.contains("gezeigt") && uhr.elapsed() < 10000 &&
            programm.state() == QProcess::Running) {
         programm.waitForReadyRead(50);
         protokoll += programm.readAllStandardError();
+        ausgabe += programm.readAllStandardOutput();
     }
     programm.terminate();
     const bool geendet = programm.waitForFinished(10000);
@@ -399,8 +458,25 @@ TEST(DesktopWayland, dieAppIdIstDerNameDesDesktopEintrags) {
     weston.waitForFinished();
     if (protokoll.contains("Could not find the Qt platform plugin"))
         GTEST_SKIP() << "Qt's Wayland platform is missing: apt-get install qt6-wayland";
-    EXPECT_TRUE(protokoll.contains("set_app_id(\"de.qmz_software.Zelvor\")"))
-        << protokoll.right(2000).toStdString();
+    const std::string appId = "de.qmz_software.Zelvor";
+    EXPECT_TRUE(ausgabe.contains("gezeigt")) << "the secondary windows did not come";
+    const std::vector<TToplevel> t = toplevels(protokoll);
+    std::ostringstream liste;
+    for (const TToplevel& f : t)
+        liste << "\"" << f.titel << "\" app_id \"" << f.appId << "\" parent " << f.eltern << "; ";
+    SCOPED_TRACE("toplevels: " + liste.str());
+    // The main window has the caption, " Zelvor " with no-break spaces.
+    const auto haupt = std::find_if(t.begin(), t.end(), [](const TToplevel& f) {
+        return f.titel == "\u00a0Zelvor \u00a0\u00a0" && f.eltern < 0;
+    });
+    ASSERT_NE(haupt, t.end()) << "no main window";
+    EXPECT_EQ(haupt->appId, appId);
+    const int h = int(haupt - t.begin());
+    EXPECT_GE(std::count_if(t.begin(), t.end(), [h](const TToplevel& f) { return f.eltern == h; }),
+              2)
+        << "the best times and the question do not have the main window as their parent";
+    for (std::size_t i = 0; i < t.size(); ++i)
+        EXPECT_EQ(geerbteAppId(t, int(i)), appId) << "toplevel " << i;
     ASSERT_TRUE(geendet);
     EXPECT_EQ(programm.exitCode(), 0);
 }

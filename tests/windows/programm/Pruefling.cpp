@@ -17,7 +17,12 @@
 //   ZELVOR_PRUEF_SPUR=<file> the run's record of waits and sounds, written to that file
 //                            once the main window has closed, one entry a line:
 //                            "klangWarten 293 aus", "schleife 0 raus", ...
+//
+// And one for a desktop that takes no input from a test (Zeigen.h):
+//   ZELVOR_PRUEF_ZEIGEN=bestzeiten        the best times opened and closed after the slide in
+//   ZELVOR_PRUEF_ZEIGEN=bestzeiten,frage  then a game begun and the question to end it asked
 #include "Auskunft.h"
+#include "Zeigen.h"
 #include "windows/Anwendung.h"
 #include "windows/Start.h"
 #include "windows/Unit1.h"
@@ -61,12 +66,15 @@ int main(int argc, char** argv) {
     const QByteArray takt = qgetenv("ZELVOR_PRUEF_TAKT");
     const bool auskunft = qEnvironmentVariableIsSet("ZELVOR_PRUEF_AUSKUNFT");
     const QString spur = qEnvironmentVariable("ZELVOR_PRUEF_SPUR");
+    const QStringList zeigen = qEnvironmentVariable("ZELVOR_PRUEF_ZEIGEN").split(u',');
     const auto vorDerSchleife = [&](TAnwendung& a) {
         bool ok = false;
         const double f = takt.toDouble(&ok);
         if (ok && f > 0) a.umg.takt.faktor = f;
         // Owned by the main window, so it goes before the application object.
         if (auskunft) new TAuskunft(a, a.Form1());
+        if (zeigen.contains(QLatin1String("bestzeiten")))
+            new TZeigen(a, zeigen.contains(QLatin1String("frage")), a.Form1());
         if (!spur.isEmpty()) {
             a.umg.zeitleiste.aufzeichnen = true;
             QObject::connect(a.Form1(), &TForm::geschlossen,
