@@ -132,6 +132,34 @@ void TSpiel::fll() {
     ::fll(zufall, FIx, FAx);
 }
 
+void TSpiel::warten(int k, art a) {
+    if (k < 0 || k >= 3) return;
+    FForm[std::size_t(k)] = a;
+    FWartet[std::size_t(k)] = true;
+}
+
+void TSpiel::genommen(int k) {
+    if (k >= 0 && k < 3) FWartet[std::size_t(k)] = false;
+}
+
+void TSpiel::keinerWartet() {
+    FWartet = {};
+}
+
+bool TSpiel::wartet(int k) const {
+    return k >= 0 && k < 3 && FWartet[std::size_t(k)];
+}
+
+int TSpiel::passt() const {
+    for (int k = 0; k < 3; ++k) {
+        if (!FWartet[std::size_t(k)]) continue;
+        const art a = FForm[std::size_t(k)];
+        const TForminfo& fi = forminfo(a);
+        if (irgendwo(matrix(a), fi.w, fi.s)) return k;
+    }
+    return -1;
+}
+
 void TSpiel::danach() {
     zufall.RandSeed = std::uint32_t(FLevel * 3 + FRandi);
 }

@@ -4,6 +4,7 @@
 // hand's flags. The main window asks it, draws what it answers and does the waiting; the
 // game itself never waits.
 #include "control/Uhrzeit.h"
+#include "game/Formen.h"
 #include "game/Gitter.h"
 #include "platform/dienste/Zufall.h"
 
@@ -101,6 +102,15 @@ public:
     int einerWeniger() { return --FWeg; }
     // After the level-end dialog the dispenser counts as full.
     void geberVoll() { FWeg = 3; }
+    // The piece of shape a waits in slot k of the dispenser.
+    void warten(int k, art a);
+    // The piece of slot k has left the dispenser: it went down on the board.
+    void genommen(int k);
+    // The dispenser is cleared: no piece waits.
+    void keinerWartet();
+    bool wartet(int k) const;
+    // The first waiting slot whose piece fits somewhere on the board; -1 when none does.
+    int passt() const;
 
     // ---- The game number and random mode ----
     int randi() const { return FRandi; }
@@ -189,6 +199,8 @@ private:
     std::uint8_t FAx = 0;
     int FMerk = -1;
     int FWeg = 0;
+    std::array<art, 3> FForm{};
+    std::array<bool, 3> FWartet{};
 
     int FRandi = 0;
     bool FOben = true;

@@ -79,6 +79,7 @@ void TForm1::levelAus(bool istaste) {
     Label3->hide();
     anfang();
     for (teile* p : aoi) p->hide();
+    FSpiel.keinerWartet();
     medt();
 }
 

@@ -19,15 +19,14 @@ void TForm1::dieses(teile* img) {
 }
 
 bool TForm1::passt() {
-    for (teile* p : aoi) {
-        if (!p->Visible()) continue;
-        p->pst = false;
-        if (FSpiel.irgendwo(p->zw, p->w, p->s)) {
-            p->pst = true;
-            return true;
-        }
-    }
-    return false;
+    const int k = FSpiel.passt();
+    // The waiting pieces before the one that fits were found to fit nowhere.
+    const int vor = k < 0 ? 3 : k;
+    for (int i = 0; i < vor; ++i)
+        if (FSpiel.wartet(i)) aoi[std::size_t(i)]->pst = false;
+    if (k < 0) return false;
+    aoi[std::size_t(k)]->pst = true;
+    return true;
 }
 
 void TForm1::anfang() {

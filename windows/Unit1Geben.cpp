@@ -59,6 +59,7 @@ void TForm1::satzBauen(int n) {
         p->lt = st[k].lt;
         p->tp = st[k].tp;
         p->show();
+        FSpiel.warten(int(k), st[k].form);
         p->Tag = f;
         p->rt = st[k].form;
     }

@@ -114,6 +114,7 @@ void TForm1::makepunkte() {
         p->SetEnabled(true);
         p->hide();
     }
+    FSpiel.keinerWartet();
     startClick(this);
 }
 

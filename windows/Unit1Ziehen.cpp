@@ -1,6 +1,7 @@
 // The player's hand: picking a piece up, dragging it within bounds, and the turn its drop
 // runs; the grab that a press starts serves the window's own title strip as well.
 #include "game/Ziehen.h"
+
 #include "platform/bausteine/Image.h"
 #include "platform/bausteine/Label.h"
 #include "platform/dienste/Timer.h"
@@ -8,6 +9,7 @@
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
 #include "windows/Unit4.h"
+#include <algorithm>
 
 void TForm1::myMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
                          int Y) {
@@ -93,6 +95,7 @@ void TForm1::abwurf(teile* P, QPoint c) {
     feld->geaendert();
     FSpiel.ablegen(P->zw, P->w, P->s, c.x(), c.y());
     P->hide();
+    FSpiel.genommen(int(std::find(aoi.begin(), aoi.end(), P) - aoi.begin()));
     sound(QStringLiteral("a1"));
     testen();
     // Only a level's first drop starts from 0. A drop into the paused clock (the program not

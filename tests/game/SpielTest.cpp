@@ -224,6 +224,97 @@ TEST_F(SpielRegeln, druckUndLoslassenDerHand) {
 
 // ---- Whole levels, the steps in the order the main window takes them ----
 
+// Which waiting piece fits: the board's side, the empty cells (all of them when frei is
+// empty and voll false), the three slots' shapes with nullopt for a used slot.
+struct TPasstFall {
+    const char* name;
+    int seite;
+    bool voll;
+    std::vector<QPoint> frei;
+    std::array<std::optional<art>, 3> geber;
+    int erwartet;
+};
+
+TEST_F(SpielRegeln, passtNenntDenErstenWartendenSteinDerIrgendwoPasst) {
+    const auto a = [](art x) { return std::optional<art>(x); };
+    const std::optional<art> leer;
+    const std::vector<QPoint> loch{QPoint(3, 4)};
+    const std::vector<QPoint> unten4{QPoint(2, 7), QPoint(3, 7), QPoint(4, 7), QPoint(5, 7)};
+    const std::vector<QPoint> spalte10{QPoint(9, 6), QPoint(9, 7), QPoint(9, 8), QPoint(9, 9)};
+    const std::vector<QPoint> quadrat{QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)};
+    const TPasstFall faelle[] = {
+        {"leeres Brett", 8, false, {}, {a(art::w2s2), a(art::w4s1), a(art::w1s1)}, 0},
+        {"leeres Brett, Slot 0 benutzt", 8, false, {}, {leer, a(art::w4s1), a(art::w1s1)}, 1},
+        {"leeres Brett, nur Slot 2", 8, false, {}, {leer, leer, a(art::w3s2mu)}, 2},
+        {"kein Slot wartet", 8, false, {}, {leer, leer, leer}, -1},
+        {"volles Brett", 8, true, {}, {a(art::w1s1), a(art::w1s1), a(art::w1s1)}, -1},
+        {"ein Loch", 8, true, loch, {a(art::w2s2), a(art::w2s1), a(art::w1s1)}, 2},
+        {"ein Loch, sein Stein benutzt", 8, true, loch, {a(art::w2s2), a(art::w1s2), leer}, -1},
+        {"ein Loch, der Einer in Slot 0", 8, true, loch, {a(art::w1s1), a(art::w1s1), leer}, 0},
+        {"vier unten", 8, true, unten4, {a(art::w1s4), a(art::w4s2lo), a(art::w4s1)}, 2},
+        {"vier unten, drei passen", 8, true, unten4, {a(art::w2s2), a(art::w3s1), leer}, 1},
+        {"10 x 10, Spalte rechts unten",
+         10,
+         true,
+         spalte10,
+         {a(art::w4s1), a(art::w1s4), a(art::w1s1)},
+         1},
+        {"10 x 10, Spalte zu kurz",
+         10,
+         true,
+         spalte10,
+         {a(art::w4s1), a(art::w2s2), a(art::w1s3)},
+         2},
+        {"10 x 10 leer, der breiteste", 10, false, {}, {leer, a(art::w4s2ro), leer}, 1},
+        {"Quadrat oben links", 9, true, quadrat, {a(art::w3s1), a(art::w1s3), a(art::w2s2)}, 2},
+    };
+    for (const TPasstFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        spiel.brett(f.seite);
+        if (f.voll)
+            for (int x = 0; x < f.seite; ++x)
+                for (int y = 0; y < f.seite; ++y) spiel.setzeZelle(x, y, zelleBelegt);
+        for (const QPoint c : f.frei) spiel.setzeZelle(c.x(), c.y(), zelleLeer);
+        spiel.keinerWartet();
+        for (int k = 0; k < 3; ++k) {
+            const auto& slot = f.geber[std::size_t(k)];
+            if (!slot) continue;
+            spiel.warten(k, *slot);
+            EXPECT_TRUE(spiel.wartet(k)) << k;
+        }
+        EXPECT_EQ(spiel.passt(), f.erwartet);
+    }
+}
+
+// A piece that went down no longer counts, nor does any after the dispenser is cleared; a
+// slot dealt anew waits with its new shape.
+TEST_F(SpielRegeln, passtFolgtDenGenommenenUndNeuGegebenenSlots) {
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) spiel.setzeZelle(x, y, zelleBelegt);
+    spiel.setzeZelle(7, 0, zelleLeer);
+    EXPECT_EQ(spiel.passt(), -1); // no piece dealt yet
+    spiel.warten(0, art::w2s1);
+    spiel.warten(1, art::w1s1);
+    spiel.warten(2, art::w1s1);
+    EXPECT_EQ(spiel.passt(), 1);
+    spiel.genommen(1);
+    EXPECT_FALSE(spiel.wartet(1));
+    EXPECT_EQ(spiel.passt(), 2);
+    spiel.genommen(2);
+    EXPECT_EQ(spiel.passt(), -1);
+    spiel.warten(0, art::w1s1);
+    EXPECT_EQ(spiel.passt(), 0);
+    spiel.keinerWartet();
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(spiel.wartet(k)) << k;
+    EXPECT_EQ(spiel.passt(), -1);
+    // A slot number off the dispenser is no slot.
+    spiel.warten(3, art::w1s1);
+    spiel.warten(-1, art::w1s1);
+    spiel.genommen(3);
+    EXPECT_FALSE(spiel.wartet(3));
+    EXPECT_EQ(spiel.passt(), -1);
+}
+
 struct TWahl {
     int seite = 8;
     bool leichter = true;

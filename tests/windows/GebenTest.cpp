@@ -45,7 +45,7 @@ TEST_F(Geben, neuGibtDenVorhergesagtenSatz) {
             EXPECT_TRUE(zeigtSeinBild(p));
         }
         // Empty the board picture of last deal's pieces: nothing was placed.
-        for (int k = 0; k < 3; ++k) stein(k)->hide();
+        for (int k = 0; k < 3; ++k) nimm(k);
     }
 }
 

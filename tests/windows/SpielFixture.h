@@ -44,7 +44,14 @@ protected:
         p->rt = a;
         p->Tag = f;
         p->show();
+        form1->spiel().warten(k, a);
         return p;
+    }
+    // The piece of slot k gone from the dispenser, as after its drop.
+    teile* nimm(int k) {
+        stein(k)->hide();
+        form1->spiel().genommen(k);
+        return stein(k);
     }
     static QImage block(int g) {
         return ressourcen::bitmap(QStringLiteral("block%1").arg(g))

@@ -4,7 +4,8 @@
 class Steine : public Spiel {};
 
 TEST_F(Steine, passtAufLeeremBrettBeimErstenSichtbarenSlot) {
-    baue(0, art::w1s1)->hide();
+    baue(0, art::w1s1);
+    nimm(0);
     baue(1, art::w2s2)->pst = false;
     baue(2, art::w4s1)->pst = false;
     EXPECT_TRUE(form1->passt());
@@ -14,7 +15,7 @@ TEST_F(Steine, passtAufLeeremBrettBeimErstenSichtbarenSlot) {
 
 TEST_F(Steine, passtAufVollemBrett) {
     for (int k = 0; k < 3; ++k) baue(k, art::w1s1);
-    stein(1)->hide();
+    nimm(1);
     fuellen(zelleInLinie);
     EXPECT_FALSE(form1->passt());
     EXPECT_FALSE(stein(0)->pst);
@@ -23,7 +24,10 @@ TEST_F(Steine, passtAufVollemBrett) {
 }
 
 TEST_F(Steine, passtOhneSichtbarenSteinAendertNichts) {
-    for (int k = 0; k < 3; ++k) baue(k, art::w1s1)->hide();
+    for (int k = 0; k < 3; ++k) {
+        baue(k, art::w1s1);
+        nimm(k);
+    }
     EXPECT_FALSE(form1->passt());
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(stein(k)->pst);
 }

@@ -117,7 +117,7 @@ TEST_F(Testen, freshGibtPassendenSteinenDieFarbeZurueck) {
         form1->markieren(p);
         p->pst = false;
     }
-    weg->hide();
+    nimm(2);
     // Only single cells are free: the small piece fits again, the square does not.
     fuellen();
     form1->spiel().setzeZelle(2, 2, zelleLeer);
