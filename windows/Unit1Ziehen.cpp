@@ -1,7 +1,6 @@
 // The player's hand: picking a piece up, dragging it within bounds, and the turn its drop
 // runs; the grab that a press starts serves the window's own title strip as well.
 #include "game/Ziehen.h"
-
 #include "platform/bausteine/Image.h"
 #include "platform/bausteine/Label.h"
 #include "platform/dienste/Timer.h"
@@ -9,6 +8,7 @@
 #include "windows/Teile.h"
 #include "windows/Unit1.h"
 #include "windows/Unit4.h"
+
 #include <algorithm>
 
 void TForm1::myMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
