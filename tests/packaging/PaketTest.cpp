@@ -141,17 +141,12 @@ protected:
     }
     // Plays level 1 of game 4711 as nobody, with the test build of the program (the one
     // that answers a player from outside) and the installed helper.
-    void levelAlsSpieler(QProcessEnvironment u) {
+    void levelAlsSpieler() {
         const auto konto = kontoEinrichten(ordner.path(), QStringLiteral("nobody"),
                                            QStringLiteral(ZELVOR_PRUEFLING));
         ASSERT_TRUE(konto);
         const QString heim = konto->heim;
-        ASSERT_EQ(ausfuehren(QStringLiteral("xprop"),
-                             {"-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
-                              "0, 0, 1920, 1040"},
-                             u)
-                      .code,
-                  0);
+        ASSERT_TRUE(x.arbeitsbereichSetzen(QRect(0, 0, 1920, 1040)));
         QProcessEnvironment mehr;
         mehr.insert(QStringLiteral("ZELVOR_PRUEF_HELFER"),
                     QStringLiteral("/usr/lib/games/zelvor/zelvor-bestzeiten"));
@@ -265,7 +260,7 @@ TEST_F(Paket, installiertStartetUndGehtSauberWieder) {
 
     // A level won by a player without rights of their own in the folder goes into the
     // shared list through the installed helper, at once.
-    levelAlsSpieler(u);
+    levelAlsSpieler();
     if (HasFatalFailure()) return;
     gemeinsamPruefen(QString(), "/usr");
 

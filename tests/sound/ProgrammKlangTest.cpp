@@ -38,14 +38,7 @@ protected:
         ASSERT_TRUE(server->starten(&fehler)) << fehler.toStdString();
         ASSERT_TRUE(x.starten(QStringLiteral("1920x1080")));
         // A work area as a desktop's panel would leave it: the window slides to 448, 230.
-        auto u = QProcessEnvironment::systemEnvironment();
-        u.insert(QStringLiteral("DISPLAY"), x.anzeige());
-        ASSERT_EQ(ausfuehren(QStringLiteral("xprop"),
-                             {"-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
-                              "0, 0, 1920, 1040"},
-                             u)
-                      .code,
-                  0);
+        ASSERT_TRUE(x.arbeitsbereichSetzen(QRect(0, 0, 1920, 1040)));
         ASSERT_TRUE(server->aufnehmen(&fehler)) << fehler.toStdString();
     }
     void TearDown() override {

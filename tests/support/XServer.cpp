@@ -1,6 +1,7 @@
 #include "support/XServer.h"
 
 #include <QDeadlineTimer>
+#include <QProcessEnvironment>
 
 TXServer::~TXServer() {
     if (FServer.state() == QProcess::NotRunning) return;
@@ -25,4 +26,17 @@ bool TXServer::starten(const QString& groesse) {
     if (!nummer.endsWith('\n')) return false;
     FAnzeige = ':' + QString::fromLatin1(nummer.trimmed());
     return true;
+}
+
+bool TXServer::arbeitsbereichSetzen(const QRect& r) const {
+    QProcess p;
+    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    u.insert(QStringLiteral("DISPLAY"), FAnzeige);
+    p.setProcessEnvironment(u);
+    p.start(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"),
+         QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"),
+         QStringLiteral("%1, %2, %3, %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())});
+    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }

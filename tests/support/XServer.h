@@ -2,6 +2,7 @@
 // An X server of the test's own (Xvfb on the first free display, which it names itself),
 // ended with the object. Needs the Debian package xvfb.
 #include <QProcess>
+#include <QRect>
 #include <QString>
 
 class TXServer {
@@ -16,6 +17,9 @@ public:
     bool starten(const QString& groesse = QStringLiteral("1280x1024"));
     // ":N", for DISPLAY.
     QString anzeige() const { return FAnzeige; }
+    // Announces a work area on the root window (_NET_WORKAREA) as a desktop's panel would
+    // leave it, where no window manager announces one; false when xprop fails.
+    bool arbeitsbereichSetzen(const QRect& r) const;
 
 private:
     QProcess FServer;

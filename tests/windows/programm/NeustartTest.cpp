@@ -57,15 +57,8 @@ protected:
                                 "imagemagick";
         ASSERT_TRUE(ordner.isValid());
         ASSERT_TRUE(x.starten(QStringLiteral("1920x1080")));
-        QProcessEnvironment u;
-        u.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        u.insert(QStringLiteral("DISPLAY"), x.anzeige());
         // A desktop's panel at the bottom: the main window comes to rest at 448, 230.
-        QProcess p;
-        p.setProcessEnvironment(u);
-        p.start(QStringLiteral("xprop"), {"-root", "-f", "_NET_WORKAREA", "32c", "-set",
-                                          "_NET_WORKAREA", "0, 0, 1920, 1040"});
-        ASSERT_TRUE(p.waitForFinished() && p.exitCode() == 0);
+        ASSERT_TRUE(x.arbeitsbereichSetzen(QRect(0, 0, 1920, 1040)));
         heim = ordner.filePath(QStringLiteral("heim"));
         geteilt = ordner.filePath(QStringLiteral("geteilt"));
         ASSERT_TRUE(QDir().mkpath(heim) && QDir().mkpath(geteilt));

@@ -29,14 +29,7 @@ protected:
                 GTEST_SKIP() << p << " is missing";
         ASSERT_TRUE(ordner.isValid());
         ASSERT_TRUE(x.starten(QStringLiteral("1920x1080")));
-        QProcessEnvironment u;
-        u.insert(QStringLiteral("DISPLAY"), x.anzeige());
-        ASSERT_EQ(ausfuehren(QStringLiteral("xprop"),
-                             {"-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
-                              "0, 0, 1920, 1040"},
-                             u)
-                      .code,
-                  0);
+        ASSERT_TRUE(x.arbeitsbereichSetzen(QRect(0, 0, 1920, 1040)));
         for (const char* rolle : {"a", "b"}) {
             const QString n = QStringLiteral("zlz%1%2").arg(::getpid()).arg(QLatin1String(rolle));
             ASSERT_EQ(ausfuehren(QStringLiteral("useradd"),
