@@ -4,16 +4,13 @@
 #include "platform/dienste/Ressourcen.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <optional>
 
 namespace {
 // The hot spot comes in the file's own pixels; the cursor takes it in the screen's.
 std::optional<QCursor> ausDatei(const QString& name, int mass) {
-    QImageReader leser(ressourcen::cursorPfad(name, mass), "png");
-    leser.setAutoDetectImageFormat(false);
-    QImage bild = leser.read();
+    const QImage bild = ressourcen::lesen(ressourcen::cursorPfad(name, mass), "png");
     if (bild.isNull()) return std::nullopt;
     int x = 0, y = 0;
     const QStringList teile = bild.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));

@@ -2,6 +2,7 @@
 #include "platform/bausteine/Bitmap.h"
 #include "platform/bausteine/Form.h"
 #include "platform/bausteine/Image.h"
+#include "platform/desktop/Plattform.h"
 #include "platform/dienste/CursorLader.h"
 #include "platform/dienste/Ressourcen.h"
 #include "platform/dienste/Timer.h"
@@ -9,6 +10,8 @@
 #include "support/Nachfolger.h"
 #include "support/Programm.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -136,6 +139,26 @@ TEST(PlatformImage, cursorNachNummerAusDerTabelleDesFensters) {
     EXPECT_EQ(img->cursor().hotSpot(), QPoint(11, 3));
     img->setCursorNr(7); // not registered: the system arrow
     EXPECT_EQ(img->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Every window carries the program's icon in the six sizes installed under hicolor, each
+// the picture of its own file, and the desktop learns the name of the menu entry.
+TEST(PlatformSymbol, sechsGroessenJeAusIhrerDatei) {
+    programmKennzeichnen();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("de.qmz_software.Zelvor"));
+    const QIcon symbol = QGuiApplication::windowIcon();
+    const QList<QSize> da = symbol.availableSizes();
+    EXPECT_EQ(da.size(), 6);
+    for (int g : {16, 24, 32, 48, 64, 128}) {
+        SCOPED_TRACE(g);
+        EXPECT_TRUE(da.contains(QSize(g, g)));
+        const QImage datei(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/de.qmz_software.Zelvor.png").arg(g));
+        ASSERT_EQ(datei.size(), QSize(g, g));
+        const QImage bild = symbol.pixmap(QSize(g, g)).toImage();
+        EXPECT_EQ(bild.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  datei.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 TEST(PlatformTimer, intervallNullHeisstAngehalten) {
