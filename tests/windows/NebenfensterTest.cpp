@@ -22,11 +22,9 @@ const TKontrolle zeilen[] = {
 // Notes what the window sees of its close picture in its own steps.
 class TProbe : public TNebenfenster {
 public:
-    TProbe(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
+    TProbe(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster, zeilen) {
         setFixedSize(300, 120);
-        bauen(*this, zeilen);
-        rahmenVerdrahten();
-        rahmenAnlegen();
+        setCursor(cursorNr(99));
     }
     struct TSchritt {
         const char* was;
