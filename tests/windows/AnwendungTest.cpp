@@ -6,6 +6,7 @@
 #include "platform/bausteine/GrafikControl.h"
 #include "platform/bausteine/Panel.h"
 #include "platform/bausteine/RichEdit.h"
+#include "platform/dienste/Ressourcen.h"
 #include "support/Taste.h"
 
 namespace {
@@ -114,12 +115,15 @@ QStringList kontrollen(const QWidget* f) {
     return namen;
 }
 
-// What the player sees of a framed ground: the title strip's colour, and the frame at the
-// bottom left, below the strip.
-void grundPruefen(QWidget* f, QRgb farbe) {
+// What the player sees of a framed ground: the title strip's colour, the frame at the
+// bottom left, below the strip, and the tile at a point of the ground.
+void grundPruefen(QWidget* f, QRgb farbe, const char* kachel, QPoint wo) {
     const QImage bild = f->grab().toImage();
     EXPECT_EQ(bild.pixel(5, 20), farbe) << "title strip";
     EXPECT_EQ(bild.pixel(1, f->height() - 2), farbe) << "frame";
+    const QImage k = ressourcen::bitmap(QLatin1String(kachel));
+    ASSERT_FALSE(k.isNull()) << kachel;
+    EXPECT_EQ(bild.pixel(wo), k.pixel(wo.x() % k.width(), wo.y() % k.height())) << kachel;
 }
 
 enum class TWeg { endfrage, verloren, bestenliste };
@@ -132,11 +136,12 @@ struct TBedarf {
     TWeg weg;
     QStringList kontrollen; // bottom to top
     std::vector<TOrt> orte;
-    QString text;    // of Label1
-    int textOben;    // Label1's top; 0: centred in the 40-pixel title strip
-    bool textMittig; // Label1 centred across the window
-    QRgb farbe;      // of the title strip and the frame
-    QPoint grund;    // a point of the ground, and the cursor shown there
+    QString text;       // of Label1
+    int textOben;       // Label1's top; 0: centred in the 40-pixel title strip
+    bool textMittig;    // Label1 centred across the window
+    QRgb farbe;         // of the title strip and the frame
+    const char* kachel; // the ground's tile
+    QPoint grund;       // a point of the ground, and the cursor shown there
     int grundZeiger;
 };
 void PrintTo(const TBedarf& b, std::ostream* os) {
@@ -204,7 +209,7 @@ TEST_P(AnwendungBedarf, dieKontrollenKommenMitDemErstenZeigen) {
         if (b.textMittig) {
             EXPECT_EQ(l->x(), (f->width() - l->width()) / 2);
         }
-        grundPruefen(f, b.farbe);
+        grundPruefen(f, b.farbe, b.kachel, b.grund);
         const QCursor hand = zeigerBei(f, f->aus->geometry().center());
         EXPECT_TRUE(gleicherZeiger(hand, t.umg().cursors.cursor(100))) << zeigerText(hand);
         const QCursor grund = zeigerBei(f, b.grund);
@@ -228,47 +233,52 @@ INSTANTIATE_TEST_SUITE_P(
     ErsterBedarf, AnwendungBedarf,
     ::testing::Values(
         // Crimson, "beendet": the question whether to end the program.
-        TBedarf{"endfrage",
-                TWeg::endfrage,
-                frage,
-                {{"hig", {0, 0, 364, 228}},
-                 {"Label2", {0, 0, 364, 40}},
-                 {"aus", {331, 8, 25, 25}},
-                 {"OK", {54, 171, 100, 30}},
-                 {"nein", {208, 171, 100, 30}}},
-                QStringLiteral("Soll das laufende Spiel wirklich\rbeendet werden?"),
-                80,
-                true,
-                qRgb(0xAF, 0x00, 0x6E),
-                {20, 130},
-                99},
+        TBedarf{.name = "endfrage",
+                .weg = TWeg::endfrage,
+                .kontrollen = frage,
+                .orte = {{"hig", {0, 0, 364, 228}},
+                         {"Label2", {0, 0, 364, 40}},
+                         {"aus", {331, 8, 25, 25}},
+                         {"OK", {54, 171, 100, 30}},
+                         {"nein", {208, 171, 100, 30}}},
+                .text = QStringLiteral("Soll das laufende Spiel wirklich\rbeendet werden?"),
+                .textOben = 80,
+                .textMittig = true,
+                .farbe = qRgb(0xAF, 0x00, 0x6E),
+                .kachel = "hig",
+                .grund = {10, 215},
+                .grundZeiger = 99},
         // A lost level: dark red on the red tile, the brown arrow; the text is the dialog's
         // own until a caller sets one.
-        TBedarf{"verloren",
-                TWeg::verloren,
-                {"hig", "Label2", "aus", "Label1"},
-                {{"hig", {0, 0, 341, 140}}, {"Label2", {0, 0, 341, 40}}, {"aus", {303, 8, 25, 25}}},
-                QStringLiteral("Nichts geht mehr!"),
-                66,
-                true,
-                qRgb(0x80, 0x00, 0x20),
-                {10, 120},
-                98},
+        TBedarf{.name = "verloren",
+                .weg = TWeg::verloren,
+                .kontrollen = {"hig", "Label2", "aus", "Label1"},
+                .orte = {{"hig", {0, 0, 341, 140}},
+                         {"Label2", {0, 0, 341, 40}},
+                         {"aus", {303, 8, 25, 25}}},
+                .text = QStringLiteral("Nichts geht mehr!"),
+                .textOben = 66,
+                .textMittig = true,
+                .farbe = qRgb(0x80, 0x00, 0x20),
+                .kachel = "higr",
+                .grund = {10, 120},
+                .grundZeiger = 98},
         // Before any game: no result in the title strip.
-        TBedarf{"bestenliste",
-                TWeg::bestenliste,
-                {"hig", "Label2", "aus", "Label1", "Panel1"},
-                {{"hig", {0, 0, 650, 355}},
-                 {"Label2", {0, 0, 650, 40}},
-                 {"aus", {618, 7, 25, 25}},
-                 {"Panel1", {25, 65, 600, 265}},
-                 {"RichEdit1", {0, 0, 600, 265}}},
-                QString(),
-                0,
-                false,
-                qRgb(0x00, 0x00, 0x80),
-                {10, 50},
-                99}),
+        TBedarf{.name = "bestenliste",
+                .weg = TWeg::bestenliste,
+                .kontrollen = {"hig", "Label2", "aus", "Label1", "Panel1"},
+                .orte = {{"hig", {0, 0, 650, 355}},
+                         {"Label2", {0, 0, 650, 40}},
+                         {"aus", {618, 7, 25, 25}},
+                         {"Panel1", {25, 65, 600, 265}},
+                         {"RichEdit1", {0, 0, 600, 265}}},
+                .text = QString(),
+                .textOben = 0,
+                .textMittig = false,
+                .farbe = qRgb(0x00, 0x00, 0x80),
+                .kachel = "hig",
+                .grund = {10, 50},
+                .grundZeiger = 99}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The best-times window's rows are there at its first show, with the title of the list.
@@ -304,7 +314,7 @@ TEST(Anwendung, dieMeldungMachtIhreKontrollenBeimZeigen) {
         EXPECT_EQ(l->pos(), QPoint((364 - l->width()) / 2, 80));
         for (const char* knopf : {"OK", "nein"})
             EXPECT_FALSE(f2->findChild<QWidget*>(QLatin1String(knopf))->isVisible()) << knopf;
-        grundPruefen(f2, qRgb(0x60, 0x48, 0xAC));
+        grundPruefen(f2, qRgb(0x60, 0x48, 0xAC), "hig", {10, 215});
         taste(f2, Qt::Key_Escape);
     };
     t.anwendung->zuKleinMelden();
