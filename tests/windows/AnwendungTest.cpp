@@ -107,14 +107,6 @@ TEST(Anwendung, dasSchliessenDesHauptfenstersBeendetDenLauf) {
 
 // ---- The secondary windows' controls: none at start, all of them at the first need ----
 
-// The controls a window has made, bottom to top.
-QStringList kontrollen(const QWidget* f) {
-    QStringList namen;
-    for (const QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        namen << w->objectName();
-    return namen;
-}
-
 // What the player sees of a framed ground: the title strip's colour, the frame at the
 // bottom left, below the strip, and the tile at a point of the ground.
 void grundPruefen(QWidget* f, QRgb farbe, const char* kachel, QPoint wo) {

@@ -54,27 +54,20 @@ protected:
     }
 };
 
-QStringList kontrollen(const QWidget& f) {
-    QStringList namen;
-    for (const QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        namen << w->objectName();
-    return namen;
-}
-
 // A window not yet needed has no controls. Its first show makes all of them, as does the
 // first reach for any one of them; once.
 TEST_F(Nebenfenster, dieKontrollenKommenMitDemZeigenOderDemErstenGriff) {
     const QStringList alle{"hig", "Label2", "aus"};
     TProbe gezeigt(t.umg(), t.anwendung->fenster);
-    EXPECT_TRUE(kontrollen(gezeigt).isEmpty());
+    EXPECT_TRUE(kontrollen(&gezeigt).isEmpty());
     gezeigt.show();
-    EXPECT_EQ(kontrollen(gezeigt), alle);
+    EXPECT_EQ(kontrollen(&gezeigt), alle);
     TProbe gegriffen(t.umg(), t.anwendung->fenster);
-    EXPECT_TRUE(kontrollen(gegriffen).isEmpty());
+    EXPECT_TRUE(kontrollen(&gegriffen).isEmpty());
     EXPECT_EQ(gegriffen.aus->pos(), QPoint(270, 8));
-    EXPECT_EQ(kontrollen(gegriffen), alle);
+    EXPECT_EQ(kontrollen(&gegriffen), alle);
     EXPECT_EQ(gegriffen.Label2->geometry(), QRect(0, 0, 300, 40));
-    EXPECT_EQ(kontrollen(gegriffen), alle);
+    EXPECT_EQ(kontrollen(&gegriffen), alle);
 }
 
 TEST_F(Nebenfenster, derGrundUndDerTitelFuellenDasFenster) {
