@@ -19,7 +19,6 @@ class TNebenfenster;
 // A control of a secondary window: reaching for it makes the window's controls first.
 template <class K> class TBeiBedarf {
 public:
-    using Kontrolle = K;
     explicit TBeiBedarf(TNebenfenster& fenster) : FFenster(fenster) {}
     TBeiBedarf(const TBeiBedarf&) = delete;
     TBeiBedarf& operator=(const TBeiBedarf&) = delete;
@@ -62,7 +61,6 @@ public:
     void aufbauen() {
         if (!FGebaut) bauenJetzt();
     }
-    bool gebaut() const { return FGebaut; }
 
     // A window about to be shown has its controls.
     void setVisible(bool visible) override;
@@ -79,8 +77,8 @@ protected:
     // tabelle: the window's form description, which must outlive the window.
     TNebenfenster(TUmgebung& umgebung, TFenster& fenster, std::span<const TKontrolle> tabelle);
 
-    // The window's own creation steps on its controls, after the frame's: the ground's
-    // picture as large as the window, the title strip across its top.
+    // The window's own creation steps on its controls, after the frame's own (the ground's
+    // picture as large as the window, the title strip across its top).
     virtual void kontrollenAnlegen() {}
 
     // The window's own steps on the press of the close picture, after it sank.
