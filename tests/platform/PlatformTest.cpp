@@ -62,6 +62,25 @@ TEST(PlatformBitmap, zeichnenSchneidetAnDenRaendernAb) {
     b.zeichneAuf(ziel, 5, 5); // entirely outside: nothing, no fault
 }
 
+// A fresh picture holds its colour in every pixel, with the top byte RGB32 asks for: one as
+// large as a window's background as much as a small one.
+TEST(PlatformBitmap, neuHatInJedemPixelSeineFarbe) {
+    for (const QSize g : {QSize(1024, 580), QSize(384, 384), QSize(3, 2)})
+        for (const QRgb f : {qRgb(0, 0, 0), qRgb(96, 72, 172)}) {
+            SCOPED_TRACE(std::to_string(g.width()) + "x" + std::to_string(g.height()));
+            TBitmap b;
+            b.neu(g.width(), g.height(), f);
+            ASSERT_EQ(b.Bild.size(), g);
+            ASSERT_EQ(b.Bild.format(), QImage::Format_RGB32);
+            int anders = 0;
+            for (int y = 0; y < g.height(); ++y) {
+                const QRgb* z = reinterpret_cast<const QRgb*>(b.Bild.constScanLine(y));
+                anders += int(std::count_if(z, z + g.width(), [f](QRgb p) { return p != f; }));
+            }
+            EXPECT_EQ(anders, 0);
+        }
+}
+
 TEST(PlatformImage, zeigtDenHintergrundDurchTransparentePixel) {
     QWidget grund;
     grund.setFixedSize(10, 10);
