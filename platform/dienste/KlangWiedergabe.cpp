@@ -93,7 +93,6 @@ void TKlangWiedergabe::ausklingen() {
 }
 
 void TKlangWiedergabe::abbrechen() {
-    FOffen.clear();
     FAusklang.stop();
     ausklingen();
     if (FWarten) FWarten->quit();
@@ -113,25 +112,24 @@ void TKlangWiedergabe::spielen(const QString& name, bool synchron) {
     if (it == FKlaenge.end()) return;
     TEintrag& e = it->second;
     if (synchron) {
+        FFrage = false;
         gefunden(FGeraet.ausgabeDa());
         // Silence needs no waiting for: without an output the close goes on at once.
         if (TKlangSpieler* s = FGeraetDa ? anfangen(e) : nullptr) warten(s, it->first, e.ms);
         return;
     }
-    switch (FGeraet.ausgabe()) {
-    case TKlangGeraet::TAusgabe::da:
-        gefunden(true);
-        anfangen(e);
-        break;
-    case TKlangGeraet::TAusgabe::keine: gefunden(false); break;
-    case TKlangGeraet::TAusgabe::offen:
+    const TKlangGeraet::TAusgabe a = FGeraet.ausgabe();
+    FFrage = a == TKlangGeraet::TAusgabe::offen;
+    if (FFrage) {
         // Handed over at once all the same: the audio side lets it sound as soon as an
         // output turns out to exist, even while this thread is held by a plain pause.
         FGeraetDa = false;
         anlegen(e);
-        if (anfangen(e)) FOffen = it->first;
-        break;
+        anfangen(e);
+        return;
     }
+    gefunden(a == TKlangGeraet::TAusgabe::da);
+    if (FGeraetDa) anfangen(e);
 }
 
 TKlangSpieler* TKlangWiedergabe::anfangen(TEintrag& e) {
@@ -144,13 +142,14 @@ TKlangSpieler* TKlangWiedergabe::anfangen(TEintrag& e) {
 }
 
 void TKlangWiedergabe::beantwortet(bool da) {
-    const auto it = FKlaenge.find(std::exchange(FOffen, {}));
-    if (it == FKlaenge.end()) return;
-    // Nothing has been heard of it, or it has begun about now.
-    if (da)
-        FAusklang.start(it->second.ms + nachlaufMs);
-    else
-        abbrechen();
+    if (!std::exchange(FFrage, false)) return;
+    // The sound handed over has begun about now, or is not heard at all.
+    if (FSpielt) {
+        if (da)
+            FAusklang.start();
+        else
+            abbrechen();
+    }
     gefunden(da);
 }
 

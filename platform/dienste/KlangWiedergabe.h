@@ -77,8 +77,9 @@ private:
     bool FAngelegt = false;
     bool FGeraetDa = false;
     TKlangSpieler* FSpielt = nullptr;
-    // The sound handed over while the audio side's answer is open, by name; empty: none.
-    QString FOffen;
+    // The last question left the answer open: the sound playing, if any, was handed over
+    // before an output was known.
+    bool FFrage = false;
     QTimer FAusklang;
     // The synchronous wait in progress, and the player whose end ends it.
     QEventLoop* FWarten = nullptr;
