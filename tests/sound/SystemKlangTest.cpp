@@ -99,11 +99,14 @@ TEST_P(SystemKlangStill, fragtOhneZuWartenUndAntwortetKeine) {
         }
         EXPECT_EQ(geraet.ausgabe(), TKlangGeraet::TAusgabe::offen)
             << "the first question waits for nothing";
+        // A play that waits gets the answer itself; a question after it begins anew where
+        // the connection failed. Only the answer to the last open question comes through.
+        EXPECT_FALSE(geraet.ausgabeDa());
+        geraet.ausgabe();
         // A guard, not a measurement: the answer comes on this thread.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !antworten.empty(); }, 10000));
-        QTest::qWait(20);
+        QTest::qWait(50);
         EXPECT_EQ(antworten, std::vector<bool>{false}) << "one answer: none";
-        EXPECT_FALSE(geraet.ausgabeDa());
         EXPECT_EQ(pulseGeladen(), vorher || f.laedtPulse);
 
         // The whole output over it: a play that is not waited for, one that is, a stop.
