@@ -32,7 +32,9 @@ public:
     // once for each connection to a server); for the plays that are waited for anyway.
     virtual bool ausgabeDa() = 0;
     // A player for one WAVE resource (a resource path such as ":/sounds/tst.wav"). Asked
-    // only while an output exists; nullptr when the sound cannot be loaded.
+    // only while an output exists or may (its answer open); nullptr when the sound cannot
+    // be loaded. A player asked to play while the answer is open sounds once an output
+    // turns out to exist, and never if none does.
     virtual std::unique_ptr<TKlangSpieler> spieler(const QString& quelle) = 0;
 
     // Set by the one owner; called on the thread that asked, with the answer to the last

@@ -43,7 +43,8 @@ public:
     // The sounds, by lower-case name, and their lengths in milliseconds.
     QStringList namen() const;
     int laenge(const QString& name) const; // -1: no such sound
-    // How many players exist (none before an output was seen) and how many are ready.
+    // How many players exist (none before an output was seen, but the one handed over
+    // while the answer is open) and how many are ready.
     int spieler() const;
     int bereit() const;
     // Whether the last play request found an output (not yet, while its answer is open).
