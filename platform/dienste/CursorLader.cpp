@@ -3,6 +3,7 @@
 #include "platform/dienste/Cursors.h"
 #include "platform/dienste/Ressourcen.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <optional>
@@ -41,8 +42,8 @@ void cursorsEintragen(TCursorTabelle& tabelle) {
         const char* name;
     } eintraege[] = {{100, "HAND"}, {99, "CUR"}, {98, "CURB"}, {97, "CURX"}};
     for (const auto& e : eintraege) {
-        bool da = false;
-        const QCursor c = cursorLaden(QLatin1String(e.name), &da);
-        if (da) tabelle.eintragen(e.nr, c);
+        const QString name = QLatin1String(e.name);
+        if (QFile::exists(ressourcen::cursorPfad(name)))
+            tabelle.eintragen(e.nr, [name] { return cursorLaden(name); });
     }
 }

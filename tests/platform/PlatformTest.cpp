@@ -4,6 +4,7 @@
 #include "platform/bausteine/Image.h"
 #include "platform/desktop/Plattform.h"
 #include "platform/dienste/CursorLader.h"
+#include "platform/dienste/Cursors.h"
 #include "platform/dienste/Ressourcen.h"
 #include "platform/dienste/Timer.h"
 #include "platform/dienste/Umgebung.h"
@@ -178,6 +179,31 @@ TEST(PlatformSymbol, sechsGroessenJeAusIhrerDatei) {
         EXPECT_EQ(bild.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                   datei.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
+}
+
+// A cursor registered by its maker is announced at once and made when it is first asked
+// for, once.
+TEST(PlatformCursorTabelle, gemachtBeimErstenFragen) {
+    TCursorTabelle t;
+    std::vector<int> gemeldet;
+    QObject::connect(&t, &TCursorTabelle::eingetragen, [&](int nr) { gemeldet.push_back(nr); });
+    QPixmap pm(32, 32);
+    pm.fill(Qt::red);
+    int gemacht = 0;
+    t.eintragen(98, [&] {
+        ++gemacht;
+        return QCursor(pm, 0, 7);
+    });
+    EXPECT_TRUE(t.hat(98));
+    EXPECT_EQ(gemeldet, std::vector<int>{98});
+    EXPECT_EQ(gemacht, 0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(t.cursor(98).shape(), Qt::BitmapCursor);
+        EXPECT_EQ(t.cursor(98).hotSpot(), QPoint(0, 7));
+    }
+    EXPECT_EQ(gemacht, 1);
+    EXPECT_FALSE(t.hat(97));
+    EXPECT_EQ(t.cursor(97).shape(), Qt::ArrowCursor);
 }
 
 TEST(PlatformTimer, intervallNullHeisstAngehalten) {
