@@ -17,8 +17,8 @@ bool sperren(int fd) {
 }
 
 bool dieselbe(int fd, const char* pfad) {
-    struct stat offen {
-    }, da{};
+    struct stat offen {};
+    struct stat da {};
     return ::fstat(fd, &offen) == 0 && ::stat(pfad, &da) == 0 && offen.st_dev == da.st_dev &&
            offen.st_ino == da.st_ino;
 }

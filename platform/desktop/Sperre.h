@@ -17,7 +17,6 @@ public:
     // Takes the lock at pfad, making the file where there is none. False when another
     // process holds it or the file cannot be made.
     bool nehmen(const QString& pfad);
-    bool gehalten() const { return FFd >= 0; }
 
 private:
     int FFd = -1;

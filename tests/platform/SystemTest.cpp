@@ -97,7 +97,6 @@ TEST(SystemDesktop, dieSperreEinesAnderenProzessesHaeltBisZuSeinemEnde) {
     {
         TSperre s;
         EXPECT_FALSE(s.nehmen(pfad));
-        EXPECT_FALSE(s.gehalten());
     }
     // Failing to take it leaves the holder's file alone.
     EXPECT_TRUE(QFileInfo::exists(pfad));
