@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <memory>
 
-class TBildFenster;
+class TXBild;
 class TForm;
 
 class TGleitbild : public QObject {
@@ -37,7 +37,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void bildZeigen();
+    // False where no picture can be shown.
+    bool bildZeigen();
+    void aufSchirm(bool an);
     void bildWeg();
     // Within the first second on the screen the window is put back where the program put
     // it whenever its desktop has placed it elsewhere (fluxbox has its own placement),
@@ -45,7 +47,7 @@ private:
     void nachsehen(int runde);
 
     TForm& FFenster;
-    std::unique_ptr<TBildFenster> FBild;
+    std::unique_ptr<TXBild> FBild;
     QPoint FRuhe;
     bool FWartetAufBild = false;
     bool FHueten = false;

@@ -1,12 +1,15 @@
 #pragma once
 // What the program asks of the X server itself, where Qt has no word for it: a window's real
 // place (Qt keeps the place it last asked for or was told, and a window manager that puts a
-// window elsewhere does not always tell), and a picture the server paints by itself.
+// window elsewhere does not always tell).
 #include <QPoint>
 #include <optional>
 
-class QImage;
 class QWidget;
+struct xcb_connection_t;
+
+// Qt's own connection to the X server; nothing off X11.
+xcb_connection_t* xVerbindung();
 
 // Where the window's top left corner is on the screen; nothing off X11.
 std::optional<QPoint> xPlatz(QWidget& fenster);
@@ -14,6 +17,3 @@ std::optional<QPoint> xPlatz(QWidget& fenster);
 void xVerschieben(QWidget& fenster, QPoint p);
 // Whether the X server is XWayland, a Wayland compositor's.
 bool unterXWayland();
-// The server fills whatever of the window comes into sight with bild at once, before the
-// program has drawn it: a window that slides in from outside the screen shows no empty strip.
-void xHintergrund(QWidget& fenster, const QImage& bild);
