@@ -3,7 +3,6 @@
 #include "platform/desktop/XDirekt.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <QSysInfo>
 #include <QWidget>
 
@@ -174,9 +173,75 @@ void streifenHochladen(xcb_connection_t* c, const unsigned char* daten, int zeil
     }
 }
 
-void eigenschaft(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t art,
-                 std::uint8_t format, std::uint32_t n, const void* werte) {
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, name, art, format, n, werte);
+using TAtome = std::array<xcb_atom_t, atomNamen.size()>;
+
+// All asked at once, so that the answers take one round trip.
+TAtome atome(xcb_connection_t* c) {
+    std::array<xcb_intern_atom_cookie_t, atomNamen.size()> k;
+    for (std::size_t i = 0; i < k.size(); ++i)
+        k[i] = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(atomNamen[i])), atomNamen[i]);
+    TAtome a{};
+    for (std::size_t i = 0; i < k.size(); ++i)
+        if (TAntwort<xcb_intern_atom_reply_t> r{xcb_intern_atom_reply(c, k[i], nullptr)})
+            a[i] = r->atom;
+    return a;
+}
+
+// What the widget's window carries that tells it apart, whatever Qt set there, goes onto w
+// too. Its window group (the client leader), 0 for none.
+std::uint32_t kennzeichenKopieren(xcb_connection_t* c, xcb_window_t von, xcb_window_t w,
+                                  const TAtome& a) {
+    const std::array<xcb_atom_t, 6> namen{XCB_ATOM_WM_CLASS, XCB_ATOM_WM_CLIENT_MACHINE,
+                                          a[netPid],         a[netSymbol],
+                                          a[leiter],         a[motif]};
+    std::array<xcb_get_property_cookie_t, namen.size()> k;
+    for (std::size_t i = 0; i < k.size(); ++i)
+        k[i] = xcb_get_property(c, 0, von, namen[i], XCB_GET_PROPERTY_TYPE_ANY, 0,
+                                std::numeric_limits<std::uint32_t>::max() / 4);
+    std::uint32_t gruppe = 0;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        const TAntwort<xcb_get_property_reply_t> r{xcb_get_property_reply(c, k[i], nullptr)};
+        if (!r || r->type == XCB_NONE || r->format == 0) continue;
+        const int n = xcb_get_property_value_length(r.get()) / (r->format / 8);
+        const void* werte = xcb_get_property_value(r.get());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, namen[i], r->type, r->format,
+                            std::uint32_t(n), werte);
+        if (namen[i] == a[leiter] && n == 1) gruppe = *static_cast<const std::uint32_t*>(werte);
+    }
+    return gruppe;
+}
+
+// What Qt gives a window above the others that no manager handles and that takes no input.
+void kennzeichnen(xcb_connection_t* c, xcb_window_t w, const TAtome& a, std::uint32_t gruppe) {
+    const auto setzen = [c, w](xcb_atom_t name, xcb_atom_t art, std::uint8_t format,
+                               std::uint32_t n, const void* werte) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, name, art, format, n, werte);
+    };
+    const QByteArray name = QGuiApplication::applicationDisplayName().toUtf8();
+    setzen(a[netName], a[utf8], 8, std::uint32_t(name.size()), name.constData());
+    const std::uint32_t typen[] = {a[typUeberall], a[typNormal]};
+    setzen(a[typ], XCB_ATOM_ATOM, 32, 2, typen);
+    const std::uint32_t zustaende[] = {a[zustandOben], a[zustandObenAuf]};
+    setzen(a[zustand], XCB_ATOM_ATOM, 32, 2, zustaende);
+    // It takes no focus: the input field says no.
+    const std::uint32_t hinweise[9] = {
+        eingabeHinweis | (gruppe ? gruppenHinweis : 0), 0, 0, 0, 0, 0, 0, 0, gruppe};
+    setzen(XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hinweise);
+    // An empty input shape: the pointer's events go to the windows below.
+    const xcb_query_extension_reply_t* form = xcb_get_extension_data(c, &xcb_shape_id);
+    if (form && form->present)
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, w,
+                             0, 0, 0, nullptr);
+}
+
+// Shared memory goes with a descriptor (version 1.2), over a local socket only. A request
+// of an extension the server lacks would end the connection: it is asked first.
+bool geteiltMoeglich(xcb_connection_t* c) {
+    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
+    if (!shm || !shm->present || !lokal(c)) return false;
+    const TAntwort<xcb_shm_query_version_reply_t> v{
+        xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr)};
+    return v && (v->major_version > 1 || v->minor_version >= 2);
 }
 
 } // namespace
@@ -187,28 +252,11 @@ std::unique_ptr<TXBild> TXBild::fuer(QWidget& vorbild) {
     const xcb_window_t vorlage = xcb_window_t(vorbild.winId());
     xcb_prefetch_extension_data(c, &xcb_shape_id);
     xcb_prefetch_extension_data(c, &xcb_shm_id);
-    // Everything asked at once, so that the answers take one round trip.
     const xcb_get_geometry_cookie_t geo = xcb_get_geometry(c, vorlage);
-    std::array<xcb_intern_atom_cookie_t, atomNamen.size()> ak;
-    for (std::size_t i = 0; i < ak.size(); ++i)
-        ak[i] = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(atomNamen[i])), atomNamen[i]);
-    std::array<xcb_atom_t, atomNamen.size()> a{};
-    for (std::size_t i = 0; i < ak.size(); ++i)
-        if (TAntwort<xcb_intern_atom_reply_t> r{xcb_intern_atom_reply(c, ak[i], nullptr)})
-            a[i] = r->atom;
+    const TAtome a = atome(c);
     const TAntwort<xcb_get_geometry_reply_t> g{xcb_get_geometry_reply(c, geo, nullptr)};
     const std::optional<TFormat> format = g ? formatVon(c, g->root) : std::nullopt;
     if (!format) return nullptr;
-
-    // What the widget's window carries that tells it apart is copied, whatever Qt set.
-    const std::array<xcb_atom_t, 6> kopiert{XCB_ATOM_WM_CLASS, XCB_ATOM_WM_CLIENT_MACHINE,
-                                            a[netPid],         a[netSymbol],
-                                            a[leiter],         a[motif]};
-    std::array<xcb_get_property_cookie_t, kopiert.size()> pk;
-    for (std::size_t i = 0; i < pk.size(); ++i)
-        pk[i] = xcb_get_property(c, 0, vorlage, kopiert[i], XCB_GET_PROPERTY_TYPE_ANY, 0,
-                                 std::numeric_limits<std::uint32_t>::max() / 4);
-    const xcb_shm_query_version_cookie_t sk = xcb_shm_query_version(c);
 
     const xcb_window_t w = xcb_generate_id(c);
     const QSize groesse = groesseVon(vorbild);
@@ -217,40 +265,10 @@ std::unique_ptr<TXBild> TXBild::fuer(QWidget& vorbild) {
                       std::uint16_t(groesse.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT,
                       XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT, werte);
-    std::uint32_t gruppe = 0;
-    for (std::size_t i = 0; i < pk.size(); ++i) {
-        const TAntwort<xcb_get_property_reply_t> r{xcb_get_property_reply(c, pk[i], nullptr)};
-        if (!r || r->type == XCB_NONE || r->format == 0) continue;
-        const int n = xcb_get_property_value_length(r.get()) / (r->format / 8);
-        eigenschaft(c, w, kopiert[i], r->type, r->format, std::uint32_t(n),
-                    xcb_get_property_value(r.get()));
-        if (kopiert[i] == a[leiter] && n == 1)
-            gruppe = *static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
-    }
-    const QByteArray name = QGuiApplication::applicationDisplayName().toUtf8();
-    eigenschaft(c, w, a[netName], a[utf8], 8, std::uint32_t(name.size()), name.constData());
-    const std::uint32_t typen[] = {a[typUeberall], a[typNormal]};
-    eigenschaft(c, w, a[typ], XCB_ATOM_ATOM, 32, 2, typen);
-    const std::uint32_t zustaende[] = {a[zustandOben], a[zustandObenAuf]};
-    eigenschaft(c, w, a[zustand], XCB_ATOM_ATOM, 32, 2, zustaende);
-    // It takes no focus: the input field says no.
-    const std::uint32_t hinweise[9] = {
-        eingabeHinweis | (gruppe ? gruppenHinweis : 0), 0, 0, 0, 0, 0, 0, 0, gruppe};
-    eigenschaft(c, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hinweise);
-    // An empty input shape: the pointer's events go to the windows below.
-    const xcb_query_extension_reply_t* form = xcb_get_extension_data(c, &xcb_shape_id);
-    if (form && form->present)
-        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, w,
-                             0, 0, 0, nullptr);
-
-    // Shared memory goes with a descriptor (version 1.2) over a local socket only.
-    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
-    const TAntwort<xcb_shm_query_version_reply_t> v{xcb_shm_query_version_reply(c, sk, nullptr)};
-    const bool geteilt =
-        shm && shm->present && v && (v->major_version > 1 || v->minor_version >= 2) && lokal(c);
-    xcb_flush(c);
-    std::unique_ptr<TXBild> b(new TXBild(vorbild, c, w, *format, geteilt));
+    kennzeichnen(c, w, a, kennzeichenKopieren(c, vorlage, w, a));
+    std::unique_ptr<TXBild> b(new TXBild(vorbild, c, w, *format, geteiltMoeglich(c)));
     b->FGroesse = groesse;
+    xcb_flush(c);
     return b;
 }
 
@@ -266,8 +284,6 @@ TXBild::~TXBild() {
 }
 
 void TXBild::aufnehmen() {
-    FDpr = FVorbild.devicePixelRatio();
-    if (const QScreen* s = FVorbild.screen()) FUrsprung = s->geometry().topLeft();
     const QSize g = groesseVon(FVorbild);
     // A row as the server lays it out: whole units of its scanline pad.
     const int raster = std::max<int>(FFormat.zeilenraster, 8);
@@ -276,7 +292,7 @@ void TXBild::aufnehmen() {
     if (!speicher.daten()) return;
     {
         QImage bild(speicher.daten(), g.width(), g.height(), zeile, FFormat.bild);
-        bild.setDevicePixelRatio(FDpr);
+        bild.setDevicePixelRatio(FVorbild.devicePixelRatio());
         FVorbild.render(&bild, QPoint(), QRegion(),
                         QWidget::DrawWindowBackground | QWidget::DrawChildren |
                             QWidget::IgnoreMask);
@@ -305,13 +321,8 @@ void TXBild::aufnehmen() {
     xcb_flush(FX);
 }
 
-QPoint TXBild::nativ(QPoint p) const {
-    // Qt scales a window's place about its screen's top left corner, which keeps its place.
-    return (p - FUrsprung) * FDpr + FUrsprung;
-}
-
 void TXBild::zeigen(QPoint p) {
-    const QPoint n = nativ(p);
+    const QPoint n = xNativ(FVorbild, p);
     const std::uint32_t werte[] = {std::uint32_t(n.x()), std::uint32_t(n.y()),
                                    XCB_STACK_MODE_ABOVE};
     xcb_configure_window(FX, FFenster,
@@ -323,7 +334,7 @@ void TXBild::zeigen(QPoint p) {
 }
 
 void TXBild::verschieben(QPoint p) {
-    const QPoint n = nativ(p);
+    const QPoint n = xNativ(FVorbild, p);
     const std::uint32_t werte[] = {std::uint32_t(n.x()), std::uint32_t(n.y())};
     xcb_configure_window(FX, FFenster, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, werte);
     xcb_flush(FX);

@@ -46,15 +46,12 @@ public:
 private:
     TXBild(QWidget& vorbild, xcb_connection_t* c, std::uint32_t fenster, TFormat format,
            bool geteilt);
-    QPoint nativ(QPoint p) const;
 
     QWidget& FVorbild;
     xcb_connection_t* FX;
     std::uint32_t FFenster;
     TFormat FFormat;
     QSize FGroesse;
-    double FDpr = 1;
-    QPoint FUrsprung;
     bool FSichtbar = false;
     // The server reads the picture from memory shared with it, until that once fails.
     bool FGeteilt;

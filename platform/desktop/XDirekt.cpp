@@ -12,6 +12,23 @@ xcb_connection_t* xVerbindung() {
     return x11 ? x11->connection() : nullptr;
 }
 
+namespace {
+QPoint ursprung(const QWidget& fenster) {
+    const QScreen* s = fenster.screen();
+    return s ? s->geometry().topLeft() : QPoint();
+}
+} // namespace
+
+QPoint xNativ(const QWidget& fenster, QPoint p) {
+    const QPoint u = ursprung(fenster);
+    return (p - u) * fenster.devicePixelRatio() + u;
+}
+
+QPoint xLogisch(const QWidget& fenster, QPoint p) {
+    const QPoint u = ursprung(fenster);
+    return (p - u) / fenster.devicePixelRatio() + u;
+}
+
 std::optional<QPoint> xPlatz(QWidget& fenster) {
     xcb_connection_t* c = xVerbindung();
     if (!c) return std::nullopt;
@@ -22,13 +39,14 @@ std::optional<QPoint> xPlatz(QWidget& fenster) {
     if (!r) return std::nullopt;
     const QPoint p(r->dst_x, r->dst_y);
     std::free(r);
-    return p;
+    return xLogisch(fenster, p);
 }
 
 void xVerschieben(QWidget& fenster, QPoint p) {
     xcb_connection_t* c = xVerbindung();
     if (!c) return;
-    const uint32_t werte[] = {uint32_t(p.x()), uint32_t(p.y())};
+    const QPoint n = xNativ(fenster, p);
+    const uint32_t werte[] = {uint32_t(n.x()), uint32_t(n.y())};
     xcb_configure_window(c, xcb_window_t(fenster.winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, werte);
     xcb_flush(c);
