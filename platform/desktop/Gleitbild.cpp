@@ -69,8 +69,8 @@ void TGleitbild::rausfahren() {
     FWartetAufBild = false;
     // The server shows the picture as it maps it, before it handles the window's leaving
     // that comes after it on the same connection. Without a picture the window slides
-    // itself.
-    if (bildZeigen()) aufSchirm(false);
+    // itself, on the screen.
+    aufSchirm(!bildZeigen());
 }
 
 void TGleitbild::fort() {
@@ -88,7 +88,10 @@ bool TGleitbild::bildZeigen() {
     }
     // A window that draws nothing would leave its controls out of the picture.
     FFenster.setUpdatesEnabled(true);
-    FBild->aufnehmen();
+    if (!FBild->aufnehmen()) {
+        fort();
+        return false;
+    }
     FBild->zeigen(FFenster.pos());
     return true;
 }

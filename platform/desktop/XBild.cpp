@@ -283,13 +283,13 @@ TXBild::~TXBild() {
     xcb_flush(FX);
 }
 
-void TXBild::aufnehmen() {
+bool TXBild::aufnehmen() {
     const QSize g = groesseVon(FVorbild);
     // A row as the server lays it out: whole units of its scanline pad.
     const int raster = std::max<int>(FFormat.zeilenraster, 8);
     const int zeile = (g.width() * FFormat.bitsProPixel + raster - 1) / raster * raster / 8;
     TSpeicher speicher(std::size_t(zeile) * std::size_t(g.height()));
-    if (!speicher.daten()) return;
+    if (!speicher.daten()) return false;
     {
         QImage bild(speicher.daten(), g.width(), g.height(), zeile, FFormat.bild);
         bild.setDevicePixelRatio(FVorbild.devicePixelRatio());
@@ -319,6 +319,7 @@ void TXBild::aufnehmen() {
     xcb_free_pixmap(FX, p);
     if (FSichtbar) xcb_clear_area(FX, 0, FFenster, 0, 0, 0, 0);
     xcb_flush(FX);
+    return true;
 }
 
 void TXBild::zeigen(QPoint p) {

@@ -25,8 +25,9 @@ public:
     TXBild(const TXBild&) = delete;
     TXBild& operator=(const TXBild&) = delete;
 
-    // Takes the widget's picture as it is drawn now, at its device pixel ratio.
-    void aufnehmen();
+    // Takes the widget's picture as it is drawn now, at its device pixel ratio. False when
+    // there was no memory for it.
+    bool aufnehmen();
     // Shows the picture above every other window with its top left corner at p, where the
     // widget's own would be (in Qt's coordinates, as the widget's pos()).
     void zeigen(QPoint p);
