@@ -194,12 +194,17 @@ void TLagenLeser::schliessen(unsigned long fenster) {
     XFlush(FAnzeige);
 }
 
-std::vector<std::uint32_t> TLagenLeser::pixel(int x, int y, int breite, int hoehe) {
+std::vector<std::uint32_t> TLagenLeser::pixel(int x, int y, int breite, int hoehe,
+                                              const std::function<bool()>& noch) {
     std::vector<std::uint32_t> p;
     if (FWeg || breite <= 0 || hoehe <= 0) return p;
     XImage* b = XGetImage(FAnzeige, DefaultRootWindow(FAnzeige), x, y, unsigned(breite),
                           unsigned(hoehe), AllPlanes, ZPixmap);
     if (!b) return p;
+    if (noch && !noch()) {
+        XDestroyImage(b);
+        return p;
+    }
     // Each channel widened to 8 bits, whatever the screen's depth.
     struct TKanal {
         unsigned long maske;

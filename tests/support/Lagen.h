@@ -4,6 +4,7 @@
 // is mapped; a window manager's frame is looked through to the program's window in it.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,8 +47,10 @@ public:
     // The window on the root that a click at (x, y) of the screen would reach, through
     // windows that take no input there; 0 for the root itself.
     unsigned long fensterUnter(int x, int y);
-    // The screen's pixels in that rectangle, row by row, as 0xRRGGBB.
-    std::vector<std::uint32_t> pixel(int x, int y, int breite, int hoehe);
+    // The screen's pixels in that rectangle, row by row, as 0xRRGGBB; none where noch is
+    // given and, asked right after they were read, says no.
+    std::vector<std::uint32_t> pixel(int x, int y, int breite, int hoehe,
+                                     const std::function<bool()>& noch = {});
     // The share of pure black among the screen's pixels on row y from x on, breite of them.
     double schwarz(int x, int y, int breite);
     // Asks the window's program to close it, as a desktop's close button does

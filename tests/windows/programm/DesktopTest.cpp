@@ -382,8 +382,8 @@ TEST_P(DesktopGleitbild, zeigtDasFensterUndNimmtWederFokusNochKlick) {
     programmStarten();
     if (HasFatalFailure()) return;
     const int streifen = 50 * skala; // the rows the first step shows
-    const auto unten = [&](const TLage& l) {
-        return leser->pixel(l.x, l.y + hoehe - streifen, breite, streifen);
+    const auto unten = [&](const TLage& l, const std::function<bool()>& steht) {
+        return leser->pixel(l.x, l.y + hoehe - streifen, breite, streifen, steht);
     };
     const auto sichtbar = [&](const TLage& l) { return l.y + hoehe >= streifen && l.y < 0; };
     // Its lowest rows, taken while it stands still; and a click's way looked at once it has
@@ -405,8 +405,7 @@ TEST_P(DesktopGleitbild, zeigtDasFensterUndNimmtWederFokusNochKlick) {
             unter = leser->fensterUnter(l[0].x + breite / 2, 10);
             if (steht()) bild = l[0];
         } else if (unterWaehrendDesGleitens.empty()) {
-            if (std::vector<std::uint32_t> p = unten(l[0]); steht())
-                unterWaehrendDesGleitens = std::move(p);
+            unterWaehrendDesGleitens = unten(l[0], steht);
         }
     }
     ASSERT_TRUE(bild) << "no unmanaged window of the program seen";
@@ -422,7 +421,7 @@ TEST_P(DesktopGleitbild, zeigtDasFensterUndNimmtWederFokusNochKlick) {
         << "no click reaches the window";
     ASSERT_FALSE(unterWaehrendDesGleitens.empty())
         << "the slide's strips were never seen standing still";
-    const std::vector<std::uint32_t> echt = unten(*ruhe);
+    const std::vector<std::uint32_t> echt = unten(*ruhe, {});
     std::size_t anders = 0;
     for (std::size_t i = 0; i < echt.size() && i < unterWaehrendDesGleitens.size(); ++i)
         anders += echt[i] != unterWaehrendDesGleitens[i];
