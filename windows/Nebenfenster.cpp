@@ -5,23 +5,29 @@
 #include "platform/bausteine/Ziehen.h"
 #include "windows/Unit2.h"
 
-TNebenfenster::TNebenfenster(TUmgebung& umgebung, TFenster& fenster)
-    : TForm(umgebung), TFensterBezug(fenster) {
+TNebenfenster::TNebenfenster(TUmgebung& umgebung, TFenster& fenster,
+                             std::span<const TKontrolle> tabelle)
+    : TForm(umgebung), TFensterBezug(fenster), FTabelle(tabelle) {
     setWindowTitle(QStringLiteral("Zelvor"));
 }
 
-void TNebenfenster::rahmenVerdrahten() {
+// Marked made first: the steps below reach for the controls themselves.
+void TNebenfenster::bauenJetzt() {
+    FGebaut = true;
+    bauen(*this, FTabelle);
     Label2->OnMouseDown = mausHandler(this, &TNebenfenster::Label2MouseDown);
     aus->OnMouseDown = mausHandler(this, &TNebenfenster::ausMouseDown);
     aus->OnMouseUp = mausHandler(this, &TNebenfenster::ausMouseUp);
-}
-
-void TNebenfenster::rahmenAnlegen() {
-    setCursor(cursorNr(99));
     hig->Picture.neu(width(), height(), qRgb(0, 0, 0));
     hig->move(0, 0);
     hig->geaendert();
     Label2->setGeometry(0, 0, width(), Label2->height());
+    kontrollenAnlegen();
+}
+
+void TNebenfenster::setVisible(bool visible) {
+    if (visible) aufbauen();
+    TForm::setVisible(visible);
 }
 
 void TNebenfenster::Label2MouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int,

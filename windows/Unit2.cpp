@@ -12,11 +12,10 @@
 #include "windows/Unit2Form.h"
 #include "windows/Unit4.h"
 
-TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
+TForm2::TForm2(TUmgebung& umgebung, TFenster& fenster)
+    : TNebenfenster(umgebung, fenster, form2Tabelle()) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(form2Breite, form2Hoehe);
-    bauen(*this, form2Tabelle());
-    verdrahten();
     FormCreate();
     // First in the centre of the screen; a question is centred on the main window instead.
     const QRect b = umg.system->bildschirm();
@@ -27,15 +26,23 @@ TForm2::~TForm2() {
     FormDestroy();
 }
 
+// What the other windows need at once: the cursors and the work area. The controls come when
+// the dialog is first needed (kontrollenAnlegen).
 void TForm2::FormCreate() {
-    Label1->setCaption(QStringLiteral("Die Bildschirmaufl\u00f6sung ist\r\n"
-                                      "leider zu klein f\u00fcr dieses Spiel.\r\n"
-                                      "Das Programm wird abgebrochen."));
     cursorsEintragen(umg.cursors);
+    setCursor(cursorNr(99));
     rct = umg.system->arbeitsbereich();
     abreit = rct.width();
     ahoch = rct.height();
-    rahmenAnlegen();
+}
+
+// The start-up message is the text until a question replaces it.
+void TForm2::kontrollenAnlegen() {
+    OK->OnClick = klickHandler(this, &TForm2::OKClick);
+    nein->OnClick = klickHandler(this, &TForm2::neinClick);
+    Label1->setCaption(QStringLiteral("Die Bildschirmaufl\u00f6sung ist\r\n"
+                                      "leider zu klein f\u00fcr dieses Spiel.\r\n"
+                                      "Das Programm wird abgebrochen."));
     Label1->move((width() - Label1->width()) / 2, Label1->y());
     makehig(hig, violett, QStringLiteral("HIG"));
     Label2->setColor(violett);
@@ -63,7 +70,7 @@ void TForm2::makehig(TImage* img, TColor f, const QString& higru) {
 void TForm2::hoch(TImage* img) {
     img->move(img->x() - 1, img->y() - 1);
     umg.takt.ereignisse();
-    if (img != aus) umg.takt.schlafen(120);
+    if (img != aus.gemacht()) umg.takt.schlafen(120);
 }
 
 QString TForm2::Crypt(const QString& s) const {
@@ -127,10 +134,4 @@ void TForm2::FormKeyUp(int Key) {
         if (haupt) Form1->sound(QStringLiteral("tst"));
         Close();
     }
-}
-
-void TForm2::verdrahten() {
-    rahmenVerdrahten();
-    OK->OnClick = klickHandler(this, &TForm2::OKClick);
-    nein->OnClick = klickHandler(this, &TForm2::neinClick);
 }

@@ -19,9 +19,9 @@ public:
     ~TForm2() override;
 
     // ---- Controls, bottom to top (Unit2Form.cpp), besides the frame's ----
-    TLabel* Label1 = nullptr; // the message or question
-    TFarbButton* OK = nullptr;
-    TFarbButton* nein = nullptr;
+    TBeiBedarf<TLabel> Label1{*this}; // the message or question
+    TBeiBedarf<TFarbButton> OK{*this};
+    TBeiBedarf<TFarbButton> nein{*this};
 
     // ---- State ----
     int mresult = 0;
@@ -54,8 +54,6 @@ public:
     QString Crypt(const QString& s) const;
 
 protected:
+    void kontrollenAnlegen() override;
     void ausLosgelassen() override;
-
-private:
-    void verdrahten();
 };

@@ -11,18 +11,14 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3Form.h"
 
-TForm3::TForm3(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
+// The frame is all there is to make of the controls, when the dialog is first needed.
+TForm3::TForm3(TUmgebung& umgebung, TFenster& fenster)
+    : TNebenfenster(umgebung, fenster, form3Tabelle()) {
     setFixedSize(form3Breite, form3Hoehe);
-    bauen(*this, form3Tabelle());
-    rahmenVerdrahten();
-    FormCreate();
+    setCursor(cursorNr(99));
 }
 
 TForm3::~TForm3() = default;
-
-void TForm3::FormCreate() {
-    rahmenAnlegen();
-}
 
 // The look follows how the level ended: lost, won, or the whole game complete.
 void TForm3::FormShow() {

@@ -11,10 +11,9 @@ public:
     ~TForm3() override;
 
     // ---- Controls, bottom to top (Unit3Form.cpp), besides the frame's ----
-    TLabel* Label1 = nullptr; // the message
+    TBeiBedarf<TLabel> Label1{*this}; // the message
 
     // ---- Handlers ----
-    void FormCreate();
     void FormShow() override;
     void FormClose() override;
     void FormKeyUp(int Key) override;

@@ -22,9 +22,7 @@ const QString kopf = QStringLiteral("Level  Dauer      Zeitpunkt      Spieler");
 } // namespace
 
 TForm4::TForm4(TUmgebung& umgebung, TFenster& fenster, TBestzeitenDienst& dienst)
-    : TNebenfenster(umgebung, fenster), bestzeiten(dienst), BL(dienst.BL) {
-    bauen(*this, form4Tabelle());
-    rahmenVerdrahten();
+    : TNebenfenster(umgebung, fenster, form4Tabelle()), bestzeiten(dienst), BL(dienst.BL) {
     FormCreate();
 }
 
@@ -32,10 +30,15 @@ QString TForm4::WUserName() const {
     return umg.system->anmeldename();
 }
 
+// The list is loaded already; the controls come when the window is first needed
+// (kontrollenAnlegen).
 void TForm4::FormCreate() {
     setFixedSize(form4Breite, form4Hoehe);
-    rahmenAnlegen();
-    // The background is painted when the window is first shown.
+    setCursor(cursorNr(99));
+}
+
+void TForm4::kontrollenAnlegen() {
+    Form2->makehig(hig, clNavy, QStringLiteral("HIG"));
     Label2->setColor(clNavy);
     aus->move(width() - aus->width() - (Label2->height() - aus->height()) / 2,
               (Label2->height() - aus->height()) / 2);
@@ -52,10 +55,6 @@ void TForm4::FormCreate() {
 // The caption tells the time of the level just won, and only between two levels of a game:
 // not while a level is timed, not before or after a game, not after a lost level.
 void TForm4::FormShow() {
-    if (!FHintergrund) {
-        Form2->makehig(hig, clNavy, QStringLiteral("HIG"));
-        FHintergrund = true;
-    }
     Form3->mitte(this);
     const TSpiel& spiel = Form1->spiel();
     if (spiel.lauf() && spiel.tdtm() != 0 && !Form1->ispause() && ak < Bestzeiten::verloren) {

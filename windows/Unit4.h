@@ -19,9 +19,9 @@ public:
     TForm4(TUmgebung& umgebung, TFenster& fenster, TBestzeitenDienst& dienst);
 
     // ---- Controls, bottom to top (Unit4Form.cpp), besides the frame's ----
-    TLabel* Label1 = nullptr; // result caption
-    TPanel* Panel1 = nullptr;
-    TRichEdit* RichEdit1 = nullptr;
+    TBeiBedarf<TLabel> Label1{*this}; // result caption
+    TBeiBedarf<TPanel> Panel1{*this};
+    TBeiBedarf<TRichEdit> RichEdit1{*this};
 
     // ---- The list ----
     TBestzeitenDienst& bestzeiten;
@@ -44,9 +44,7 @@ public:
                   QFont::Weight gewicht, bool kursiv, bool mal);
 
 protected:
+    void kontrollenAnlegen() override;
     void ausGedrueckt() override;
     void ausLosgelassen() override;
-
-private:
-    bool FHintergrund = false; // the background painted, at the first show
 };

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <cmath>
+#include <utility>
 
 TKlangWiedergabe::TKlangWiedergabe(const TTakt& takt, TKlangGeraet& geraet, QObject* parent)
     : QObject(parent), FTakt(takt), FGeraet(geraet) {
@@ -30,23 +31,35 @@ void TKlangWiedergabe::einrichten() {
     FAusklang.setSingleShot(true);
     FAusklang.setTimerType(Qt::PreciseTimer);
     connect(&FAusklang, &QTimer::timeout, this, &TKlangWiedergabe::ausklingen);
+    FGeraet.beiAntwort = [this](bool da) { beantwortet(da); };
     // The output is first asked for at the first sound, which then loads every sound at
     // once: the start of the program waits for no sound server.
 }
 
 TKlangWiedergabe::~TKlangWiedergabe() {
     abbrechen();
+    FGeraet.beiAntwort = nullptr;
     // The players' end signals must not reach a half-destroyed output.
     for (auto& [name, e] : FKlaenge)
         if (e.spieler) e.spieler->beiEnde = nullptr;
 }
 
-void TKlangWiedergabe::anlegen() {
+void TKlangWiedergabe::anlegen(TEintrag& e) {
+    if (e.spieler) return;
+    e.spieler = FGeraet.spieler(e.quelle);
+    if (TKlangSpieler* s = e.spieler.get()) s->beiEnde = [this, s] { beendet(s); };
+}
+
+void TKlangWiedergabe::gefunden(bool da) {
+    FGeraetDa = da;
     if (FAngelegt) return;
-    FAngelegt = true;
+    FAngelegt = da;
+    // With an output every sound is loaded; without one, not even one made ahead stays.
     for (auto& [name, e] : FKlaenge) {
-        e.spieler = FGeraet.spieler(e.quelle);
-        if (TKlangSpieler* s = e.spieler.get()) s->beiEnde = [this, s] { beendet(s); };
+        if (da)
+            anlegen(e);
+        else
+            e.spieler.reset();
     }
 }
 
@@ -97,16 +110,47 @@ void TKlangWiedergabe::spielen(const QString& name, bool synchron) {
     abbrechen();
     const auto it = FKlaenge.find(name.toLower());
     if (it == FKlaenge.end()) return;
-    FGeraetDa = FGeraet.ausgabeDa();
-    if (FGeraetDa) anlegen();
-    TKlangSpieler* s = FGeraetDa ? it->second.spieler.get() : nullptr;
-    if (s) {
-        FSpielt = s;
-        s->spielen();
-        FAusklang.start(it->second.ms + nachlaufMs);
+    TEintrag& e = it->second;
+    if (synchron) {
+        FFrage = false;
+        gefunden(FGeraet.ausgabeDa());
+        // Silence needs no waiting for: without an output the close goes on at once.
+        if (TKlangSpieler* s = FGeraetDa ? anfangen(e) : nullptr) warten(s, it->first, e.ms);
+        return;
     }
-    // Silence needs no waiting for: without an output the close goes on at once.
-    if (synchron && s) warten(s, it->first, it->second.ms);
+    const TKlangGeraet::TAusgabe a = FGeraet.ausgabe();
+    FFrage = a == TKlangGeraet::TAusgabe::offen;
+    if (FFrage) {
+        // Handed over at once all the same: the audio side lets it sound as soon as an
+        // output turns out to exist, even while this thread is held by a plain pause.
+        FGeraetDa = false;
+        anlegen(e);
+        anfangen(e);
+        return;
+    }
+    gefunden(a == TKlangGeraet::TAusgabe::da);
+    if (FGeraetDa) anfangen(e);
+}
+
+TKlangSpieler* TKlangWiedergabe::anfangen(TEintrag& e) {
+    TKlangSpieler* s = e.spieler.get();
+    if (!s) return nullptr;
+    FSpielt = s;
+    s->spielen();
+    FAusklang.start(e.ms + nachlaufMs);
+    return s;
+}
+
+void TKlangWiedergabe::beantwortet(bool da) {
+    if (!std::exchange(FFrage, false)) return;
+    // The sound handed over has begun about now, or is not heard at all.
+    if (FSpielt) {
+        if (da)
+            FAusklang.start();
+        else
+            abbrechen();
+    }
+    gefunden(da);
 }
 
 void TKlangWiedergabe::warten(TKlangSpieler* s, const QString& name, int ms) {

@@ -7,6 +7,10 @@
 // appears later (a sound server started after the game) is used from the next sound on;
 // one that goes away leaves the game silent and going.
 //
+// A play that is not waited for never waits for the answer either: while the audio side is
+// still finding out, that one sound is loaded ahead and handed over, and the audio side
+// lets it sound if an output turns out to exist. An answer of none takes it away again.
+//
 // A player tells of its end only when it is stopped or loses its server, never exactly
 // when its sound has been heard; so a synchronous play waits the sound's own length, taken
 // from its WAVE header, on the pacing of TTakt, and ends earlier only on such a real end.
@@ -39,10 +43,11 @@ public:
     // The sounds, by lower-case name, and their lengths in milliseconds.
     QStringList namen() const;
     int laenge(const QString& name) const; // -1: no such sound
-    // How many players exist (none before an output was seen) and how many are ready.
+    // How many players exist (none before an output was seen, but the one handed over
+    // while the answer is open) and how many are ready.
     int spieler() const;
     int bereit() const;
-    // Whether the last play request found an output.
+    // Whether the last play request found an output (not yet, while its answer is open).
     bool geraetGefunden() const { return FGeraetDa; }
 
     // How long after its length a sound's player is stopped, so that no stream to the
@@ -58,7 +63,10 @@ private:
         int ms = 0;
         std::unique_ptr<TKlangSpieler> spieler;
     };
-    void anlegen();
+    void anlegen(TEintrag& e);
+    void gefunden(bool da);
+    TKlangSpieler* anfangen(TEintrag& e);
+    void beantwortet(bool da);
     void abbrechen();
     void ausklingen();
     void beendet(TKlangSpieler* s);
@@ -70,6 +78,9 @@ private:
     bool FAngelegt = false;
     bool FGeraetDa = false;
     TKlangSpieler* FSpielt = nullptr;
+    // The last question left the answer open: the sound playing, if any, was handed over
+    // before an output was known.
+    bool FFrage = false;
     QTimer FAusklang;
     // The synchronous wait in progress, and the player whose end ends it.
     QEventLoop* FWarten = nullptr;

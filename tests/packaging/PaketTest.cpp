@@ -199,6 +199,8 @@ TEST_F(Paket, installiertStartetUndGehtSauberWieder) {
         QStringLiteral("dpkg-deb"), {"-f", deb, "Depends", "Recommends", "Section", "Maintainer"});
     EXPECT_NE(felder.aus.find("libqt6widgets6"), std::string::npos) << felder.aus;
     EXPECT_NE(felder.aus.find("fonts-liberation"), std::string::npos) << felder.aus;
+    // Loaded by the program itself, so dpkg-shlibdeps cannot see it.
+    EXPECT_NE(felder.aus.find("libpulse0 (>= 0.99.1)"), std::string::npos) << felder.aus;
     EXPECT_NE(felder.aus.find("Section: games"), std::string::npos) << felder.aus;
     // A Wayland session without XWayland needs Qt's Wayland plugin.
     EXPECT_NE(felder.aus.find("qt6-wayland"), std::string::npos) << felder.aus;

@@ -192,6 +192,84 @@ TEST(KlangWiedergabe, aufNullGetaktetWartetNichts) {
     EXPECT_FALSE(spaeter.abgelaufen);
 }
 
+// While the audio side is still finding out whether there is an output, a play that is not
+// waited for returns at once: its sound alone is loaded and handed over (the audio side lets
+// it sound once an output turns out to exist), and the answer decides what stays.
+struct TOffenFall {
+    const char* was;
+    bool da;               // the answer
+    QStringList schritte;  // "name": play; "name!": play and wait; "stopp"; "antwort"
+    QStringList protokoll; // what the players were told, to the end
+    bool gefunden;
+};
+
+void PrintTo(const TOffenFall& f, std::ostream* os) {
+    *os << f.was;
+}
+
+class KlangWiedergabeOffen : public ::testing::TestWithParam<TOffenFall> {};
+
+TEST_P(KlangWiedergabeOffen, einKlangOhneWartenWirdSofortUebergebenUndDieAntwortEntscheidet) {
+    const TOffenFall& f = GetParam();
+    TAufbau a(f.da);
+    a.geraet.offen = true;
+    a.k.spielen(QStringLiteral("aus"), false);
+    EXPECT_EQ(a.geraet.protokoll, QStringList{"aus spielen"}) << "handed over at once";
+    EXPECT_EQ(a.geraet.quellen, QStringList{":/sounds/aus.wav"}) << "only its own sound loaded";
+    EXPECT_FALSE(a.k.geraetGefunden()) << "no output known yet";
+    for (const QString& s : f.schritte) {
+        if (s == QLatin1String("antwort"))
+            a.geraet.antworten();
+        else if (s == QLatin1String("stopp"))
+            a.k.stoppen();
+        else
+            a.k.spielen(s.endsWith('!') ? s.chopped(1) : s, s.endsWith('!'));
+    }
+    EXPECT_EQ(a.geraet.protokoll, f.protokoll);
+    EXPECT_EQ(a.k.geraetGefunden(), f.gefunden);
+    // With an output every sound is loaded; without one, none stays.
+    EXPECT_EQ(a.k.spieler(), f.gefunden ? alleKlaenge.size() : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KlangWiedergabeOffen,
+    ::testing::Values(
+        TOffenFall{"eineAusgabe", true, {"antwort"}, {"aus spielen"}, true},
+        TOffenFall{"keineAusgabe", false, {"antwort"}, {"aus spielen", "aus stoppen"}, false},
+        // The answer came after a newer request that was handed over too.
+        TOffenFall{"einNeuererKlangDavor",
+                   true,
+                   {"tst", "antwort"},
+                   {"aus spielen", "aus stoppen", "tst spielen"},
+                   true},
+        TOffenFall{
+            "einHaltDavor", false, {"stopp", "antwort"}, {"aus spielen", "aus stoppen"}, false},
+        // A play that is waited for asks for its own answer: none, so the sound loaded ahead
+        // goes at once, and the late answer to the open question changes nothing.
+        TOffenFall{"einSynchronerDanach",
+                   false,
+                   {"tst!", "antwort"},
+                   {"aus spielen", "aus stoppen"},
+                   false},
+        TOffenFall{"einSynchronerMitAusgabe",
+                   true,
+                   {"tst!", "antwort"},
+                   {"aus spielen", "aus stoppen", "tst spielen"},
+                   true}),
+    [](const auto& info) { return std::string(info.param.was); });
+
+TEST(KlangWiedergabe, einUebergebenerKlangHaeltErstNachSeinerLaengeAbDerAntwortAn) {
+    TAufbau a(true, 1);
+    a.geraet.offen = true;
+    a.k.spielen(QStringLiteral("tst"), false); // 37 ms
+    ruhen(200);
+    a.geraet.antworten();
+    ruhen(100);
+    EXPECT_EQ(a.geraet.protokoll, QStringList{"tst spielen"}) << "stopped before it could end";
+    ruhen(37 + TKlangWiedergabe::nachlaufMs + 100);
+    EXPECT_EQ(a.geraet.protokoll, (QStringList{"tst spielen", "tst stoppen"}));
+}
+
 TEST(KlangWiedergabe, dieDiensteKennenKeineAusgabeBisEineEingesetztIst) {
     TTestUmgebung test;
     TUmgebung& umg = test.umg;

@@ -1,6 +1,8 @@
 #pragma once
 // An audio side for tests: says "an output" or "none" as told, makes players that play
-// nothing, and logs every start and stop in one ordered list.
+// nothing, and logs every start and stop in one ordered list. Told to keep its answers
+// open, a question that does not wait gets "offen", and the answer follows when the test
+// gives it.
 #include "platform/dienste/KlangGeraet.h"
 
 #include <QString>
@@ -35,9 +37,20 @@ public:
 
     explicit TScheinGeraet(bool da = false) : da(da) {}
 
+    TAusgabe ausgabe() override {
+        ++fragen;
+        if (offen) return TAusgabe::offen;
+        return da ? TAusgabe::da : TAusgabe::keine;
+    }
+    // As the real one once it has waited for its answer.
     bool ausgabeDa() override {
         ++fragen;
         return da;
+    }
+    // The answer to the questions left open, as the real side delivers it.
+    void antworten() {
+        offen = false;
+        if (beiAntwort) beiAntwort(da);
     }
     std::unique_ptr<TKlangSpieler> spieler(const QString& quelle) override {
         quellen << quelle;
@@ -53,6 +66,7 @@ public:
     }
 
     bool da;
+    bool offen = false;
     int fragen = 0;
     QStringList quellen;   // the players made, in order
     QStringList protokoll; // "tst spielen", "tst stoppen", ...

@@ -13,6 +13,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+// The controls a window has made, bottom to top, by name.
+inline QStringList kontrollen(const QWidget* f) {
+    QStringList namen;
+    for (const QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        namen << w->objectName();
+    return namen;
+}
+
 class Fenster : public ::testing::Test {
 protected:
     TTestProgramm t;

@@ -22,11 +22,9 @@ const TKontrolle zeilen[] = {
 // Notes what the window sees of its close picture in its own steps.
 class TProbe : public TNebenfenster {
 public:
-    TProbe(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster) {
+    TProbe(TUmgebung& umgebung, TFenster& fenster) : TNebenfenster(umgebung, fenster, zeilen) {
         setFixedSize(300, 120);
-        bauen(*this, zeilen);
-        rahmenVerdrahten();
-        rahmenAnlegen();
+        setCursor(cursorNr(99));
     }
     struct TSchritt {
         const char* was;
@@ -55,6 +53,22 @@ protected:
         t.umg().zeitleiste.eintraege.clear();
     }
 };
+
+// A window not yet needed has no controls. Its first show makes all of them, as does the
+// first reach for any one of them; once.
+TEST_F(Nebenfenster, dieKontrollenKommenMitDemZeigenOderDemErstenGriff) {
+    const QStringList alle{"hig", "Label2", "aus"};
+    TProbe gezeigt(t.umg(), t.anwendung->fenster);
+    EXPECT_TRUE(kontrollen(&gezeigt).isEmpty());
+    gezeigt.show();
+    EXPECT_EQ(kontrollen(&gezeigt), alle);
+    TProbe gegriffen(t.umg(), t.anwendung->fenster);
+    EXPECT_TRUE(kontrollen(&gegriffen).isEmpty());
+    EXPECT_EQ(gegriffen.aus->pos(), QPoint(270, 8));
+    EXPECT_EQ(kontrollen(&gegriffen), alle);
+    EXPECT_EQ(gegriffen.Label2->geometry(), QRect(0, 0, 300, 40));
+    EXPECT_EQ(kontrollen(&gegriffen), alle);
+}
 
 TEST_F(Nebenfenster, derGrundUndDerTitelFuellenDasFenster) {
     EXPECT_EQ(probe.hig->geometry(), QRect(0, 0, 300, 120));
