@@ -59,6 +59,20 @@ enum TAtom {
 // WM_HINTS: the input field and the window group are given.
 constexpr std::uint32_t eingabeHinweis = 1, gruppenHinweis = 64;
 
+// The screens' pixel layouts that a QImage has too.
+struct TGleich {
+    std::uint8_t tiefe, bitsProPixel;
+    std::uint32_t rot, gruen, blau;
+    QImage::Format bild;
+};
+constexpr TGleich gleiche[] = {
+    {24, 32, 0xff0000, 0xff00, 0xff, QImage::Format_RGB32},
+    {32, 32, 0xff0000, 0xff00, 0xff, QImage::Format_RGB32},
+    {30, 32, 0x3ff00000, 0xffc00, 0x3ff, QImage::Format_RGB30},
+    {16, 16, 0xf800, 0x07e0, 0x001f, QImage::Format_RGB16},
+    {15, 16, 0x7c00, 0x03e0, 0x001f, QImage::Format_RGB555},
+};
+
 // The screen's pixels as a QImage holds them, where the server lays them out so in memory.
 std::optional<TXBild::TFormat> formatVon(xcb_connection_t* c, xcb_window_t wurzel) {
     const xcb_setup_t* s = xcb_get_setup(c);
@@ -79,15 +93,10 @@ std::optional<TXBild::TFormat> formatVon(xcb_connection_t* c, xcb_window_t wurze
              xcb_format_next(&i))
             if (i.data->depth == b.data->root_depth) f = i.data;
         if (!v || !f || v->_class != XCB_VISUAL_CLASS_TRUE_COLOR) return std::nullopt;
-        const auto masken = [v](std::uint32_t r, std::uint32_t g, std::uint32_t bl) {
-            return v->red_mask == r && v->green_mask == g && v->blue_mask == bl;
-        };
-        const std::uint8_t tiefe = b.data->root_depth;
-        if (f->bits_per_pixel == 32 && (tiefe == 24 || tiefe == 32) &&
-            masken(0xff0000, 0xff00, 0xff))
-            return TXBild::TFormat{QImage::Format_RGB32, tiefe, 32, f->scanline_pad};
-        if (f->bits_per_pixel == 16 && tiefe == 16 && masken(0xf800, 0x07e0, 0x001f))
-            return TXBild::TFormat{QImage::Format_RGB16, tiefe, 16, f->scanline_pad};
+        for (const TGleich& g : gleiche)
+            if (g.tiefe == f->depth && g.bitsProPixel == f->bits_per_pixel &&
+                g.rot == v->red_mask && g.gruen == v->green_mask && g.blau == v->blue_mask)
+                return TXBild::TFormat{g.bild, g.tiefe, g.bitsProPixel, f->scanline_pad};
         return std::nullopt;
     }
     return std::nullopt;

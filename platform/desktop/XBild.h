@@ -18,8 +18,8 @@ class TXBild {
 public:
     // For vorbild, once it has its native window: the new window carries that one's class,
     // process, machine and icon, by which desktops and their compositors tell windows
-    // apart. Nothing off X11, or where the server's screen has no pixel format that Qt
-    // paints (a depth other than 24 or 32 bits, or 16 in 5-6-5).
+    // apart. Nothing off X11, or where the server's screen lays out its pixels as no
+    // QImage does (anything but true colour in 15, 16, 24, 30 or 32 bits).
     static std::unique_ptr<TXBild> fuer(QWidget& vorbild);
     ~TXBild();
     TXBild(const TXBild&) = delete;
@@ -35,8 +35,6 @@ public:
     // Hides it; the server lets go of the picture.
     void verbergen();
     bool sichtbar() const { return FSichtbar; }
-    // The X window, for those who look at it from outside.
-    std::uint32_t fenster() const { return FFenster; }
 
     // How the server keeps a picture for the window's depth, as a QImage lays it out.
     struct TFormat {

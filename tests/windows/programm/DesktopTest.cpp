@@ -61,10 +61,12 @@ const TDesktop desktops[] = {
       "--socket=zelvor-test"},
      true},
     // With no manager, on screens that take the sliding picture otherwise: sent to the
-    // server in requests of its own where no memory can be shared with it, in 16 bits a
-    // pixel, and at twice the density.
+    // server in requests of its own where no memory can be shared with it, in 15, 16 and 30
+    // bits a pixel, and at twice the density.
     {.name = "ohneGeteiltenSpeicher", .xOptionen = {"-extension", "MIT-SHM"}},
+    {.name = "tiefe15", .tiefe = 15},
     {.name = "tiefe16", .tiefe = 16},
+    {.name = "tiefe30", .tiefe = 30},
     {.name = "skala2", .skala = 2},
 };
 
