@@ -44,6 +44,7 @@ TLagenLeser::TLagenLeser(const QString& anzeige, const QString& klasse, int brei
     XSetErrorHandler(still);
     XSetIOErrorHandler([](Display*) { return 0; });
     FAnzeige = XOpenDisplay(anzeige.toLocal8Bit().constData());
+    if (FAnzeige) XSelectInput(FAnzeige, DefaultRootWindow(FAnzeige), SubstructureNotifyMask);
     // A server that goes away (XWayland ends with its last program) ends the readings, not
     // the test.
     if (FAnzeige)
@@ -85,26 +86,35 @@ void TLagenLeser::sammeln(unsigned long w, int tiefe) {
     Window wurzel, eltern, *kinder = nullptr;
     unsigned int n = 0;
     if (!XQueryTree(FAnzeige, w, &wurzel, &eltern, &kinder, &n)) return;
-    for (unsigned int i = 0; i < n; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(FAnzeige, kinder[i], &a) || a.map_state != IsViewable) continue;
-        if (a.width == FBreite && a.height == FHoehe && vonUns(kinder[i]))
-            FBekannt.insert(kinder[i]);
-        else if (tiefe < 3)
-            sammeln(kinder[i], tiefe + 1);
-    }
+    for (unsigned int i = 0; i < n; ++i) pruefen(kinder[i], tiefe + 1);
     if (kinder) XFree(kinder);
+}
+
+void TLagenLeser::pruefen(unsigned long w, int tiefe) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(FAnzeige, w, &a) || a.map_state != IsViewable) return;
+    if (a.width == FBreite && a.height == FHoehe && vonUns(w))
+        FBekannt.insert(w);
+    else if (tiefe < 4)
+        sammeln(w, tiefe);
 }
 
 std::vector<TLage> TLagenLeser::lesen() {
     std::vector<TLage> jetzt;
     if (!FAnzeige || FWeg) return jetzt;
     ++FLesung;
-    // The whole tree while none of ours shows, and now and then for windows that have come;
-    // in between only the windows known to be ours, a few requests each, so that no step of
-    // a slide is missed.
+    // A window that has just come on the root (one of ours, or a manager's frame around one)
+    // is looked at at once: it may have moved on before the next look at the whole tree.
+    while (XPending(FAnzeige)) {
+        XEvent e;
+        XNextEvent(FAnzeige, &e);
+        if (e.type == MapNotify) pruefen(e.xmap.window, 1);
+    }
+    // The whole tree now and then, for windows that have come within it; in between only
+    // the windows known to be ours, a few requests each, so that no step of a slide is
+    // missed.
     const std::int64_t t = jetztMs();
-    if (FLetzte.empty() || t - FGesucht >= 20) {
+    if (t - FGesucht >= 20) {
         sammeln(DefaultRootWindow(FAnzeige), 0);
         FGesucht = t;
     }

@@ -60,7 +60,10 @@ public:
     bool verwalterDa();
 
 private:
+    // The windows of ours among w's children and theirs, or w itself, tiefe levels below the
+    // root.
     void sammeln(unsigned long w, int tiefe);
+    void pruefen(unsigned long w, int tiefe);
     bool messen(unsigned long w, TLage& l);
     bool vonUns(unsigned long w);
 
