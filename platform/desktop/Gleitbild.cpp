@@ -6,9 +6,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -86,13 +88,24 @@ bool TGleitbild::bildZeigen() {
         if (!FBild) return false;
         FFenster.installEventFilter(this);
     }
+    // Where the window's own pixels are: a desktop may have shown a frame around it for a
+    // moment, which the toolkit may still count in its place.
+    const QRect platz = FFenster.geometry();
+    // Off every screen the picture's window comes before its picture: the server, and a
+    // compositor, know it well before it moves into sight, where it then shows its picture
+    // from its first strip on.
+    const QList<QScreen*> schirme = QGuiApplication::screens();
+    const bool vorher = std::none_of(schirme.begin(), schirme.end(), [&](const QScreen* s) {
+        return s->geometry().intersects(platz);
+    });
+    if (vorher) FBild->zeigen(platz.topLeft());
     // A window that draws nothing would leave its controls out of the picture.
     FFenster.setUpdatesEnabled(true);
     if (!FBild->aufnehmen()) {
         fort();
         return false;
     }
-    FBild->zeigen(FFenster.pos());
+    if (!vorher) FBild->zeigen(platz.topLeft());
     return true;
 }
 
