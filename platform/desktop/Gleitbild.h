@@ -21,14 +21,15 @@ public:
     // may run. Elsewhere the window slides itself, or its compositor places it.
     static bool noetig();
 
-    // From the window's first show on, it stays off the screen; its picture shows instead.
-    // Where nothing can slide, the window shows at once at ruhe, where the slide ends.
+    // From the window's first show on, it stays off the screen and draws nothing there; its
+    // picture shows instead. Where nothing can slide, the window shows at once at ruhe,
+    // where the slide ends.
     void einfahren(QPoint ruhe);
     // The slide in has ended: the window comes onto the screen at its place; the picture
     // goes once the window has drawn itself.
     void angekommen();
     // The slide out begins: the picture takes the window's place, the window leaves the
-    // screen.
+    // screen. Its place for the program is then where its pixels were.
     void rausfahren();
     // The slide out has ended.
     void fort();
