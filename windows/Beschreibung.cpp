@@ -6,6 +6,7 @@
 #include "platform/bausteine/Image.h"
 #include "platform/bausteine/Panel.h"
 #include "platform/bausteine/RichEdit.h"
+#include "platform/bausteine/Schriften.h"
 
 #include <QFont>
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 
 QFont schrift(const TKontrolle& k, const QFont& grund) {
     QFont f = grund;
-    if (k.Schrift) f.setFamily(QString::fromLatin1(k.Schrift));
+    if (k.Schrift) f.setFamily(schriftGesicht(QString::fromLatin1(k.Schrift)));
     if (k.Pixel > 0) f.setPixelSize(k.Pixel);
     f.setBold(k.Fett);
     return f;

@@ -5,6 +5,7 @@
 #include "platform/bausteine/Edit.h"
 #include "platform/bausteine/Image.h"
 #include "platform/bausteine/Label.h"
+#include "platform/bausteine/Schriften.h"
 #include "platform/dienste/Timer.h"
 #include "platform/dienste/Umgebung.h"
 #include "storage/BestzeitenDienst.h"
@@ -27,7 +28,7 @@ int TForm1::seto(int lv) {
 // Navy, bold, 12 points, on a clear brush: what makelevel gives every level picture.
 void TForm1::levelZahl(TImage* img, int n) {
     img->Picture.malen([&](QPainter& p) {
-        QFont f(QStringLiteral("Arial"));
+        QFont f(schriftGesicht(QStringLiteral("Arial")));
         f.setPixelSize(16);
         f.setBold(true);
         p.setFont(f);

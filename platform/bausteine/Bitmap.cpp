@@ -3,9 +3,31 @@
 #include "platform/dienste/Ressourcen.h"
 
 #include <QPainter>
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
+// A picture of one colour. The pages of a large one are mapped in one call before it is
+// filled, rather than one fault at a time as the filling reaches them: a window's background
+// takes some six hundred.
+QImage einfarbig(int w, int h, QRgb farbe) {
+    QImage b(w, h, QImage::Format_RGB32);
+    if (b.isNull()) return b;
+#ifdef MADV_POPULATE_WRITE
+    const auto seite = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    const auto anfang = std::uintptr_t(b.bits());
+    const std::uintptr_t von = (anfang + seite - 1) & ~(seite - 1);
+    const std::uintptr_t bis = (anfang + std::uintptr_t(b.sizeInBytes())) & ~(seite - 1);
+    // Where the system cannot, the filling maps them as before.
+    if (bis >= von + 16 * seite)
+        ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
+#endif
+    b.fill(farbe);
+    return b;
+}
+
 QImage rgb32(const QImage& b) {
     return b.convertToFormat(QImage::Format_RGB32);
 }
@@ -62,12 +84,9 @@ void TBitmap::setScharf(const QImage& d) {
 }
 
 void TBitmap::neu(int w, int h, QRgb fuellung) {
-    Bild = QImage(w, h, QImage::Format_RGB32);
-    Bild.fill(fuellung);
+    Bild = einfarbig(w, h, fuellung);
     if (ressourcen::mass() != 2) return;
-    QImage d(w * 2, h * 2, QImage::Format_RGB32);
-    d.fill(fuellung);
-    setScharf(d);
+    setScharf(einfarbig(w * 2, h * 2, fuellung));
 }
 
 void TBitmap::fuellen(QRgb farbe) {

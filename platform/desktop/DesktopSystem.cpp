@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopSystem.h"
 
+#include "platform/desktop/Sperre.h"
 #include "platform/desktop/Weckruf.h"
 #include "platform/dienste/Benutzer.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -121,9 +121,8 @@ const QByteArray hervorRuf = QByteArrayLiteral("hervor");
 
 bool TDesktopSystem::alleinStarten(std::function<void()> wecken) {
     const QString basis = laufzeitOrdner() + u'/' + FName;
-    auto sperre = std::make_unique<QLockFile>(basis + QStringLiteral(".lock"));
-    // A lock left by a copy that died is stale and taken over at once.
-    if (sperre->tryLock(0)) {
+    auto sperre = std::make_unique<TSperre>();
+    if (sperre->nehmen(basis + QStringLiteral(".lock"))) {
         FSperre = std::move(sperre);
         FWecken = std::move(wecken);
         FRuf = new TWeckruf(this);

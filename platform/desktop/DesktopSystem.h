@@ -5,7 +5,7 @@
 #include <QObject>
 #include <memory>
 
-class QLockFile;
+class TSperre;
 class TWeckruf;
 
 class TDesktopSystem : public QObject, public TSystem {
@@ -38,7 +38,7 @@ private:
     QString FName;
     QString FOeffentlich;
     QStringList FHelfer;
-    std::unique_ptr<QLockFile> FSperre;
+    std::unique_ptr<TSperre> FSperre;
     TWeckruf* FRuf = nullptr;
     // The activation token of the last second start, for the next raise.
     QByteArray FMarke;

@@ -1,9 +1,12 @@
 #include "platform/desktop/Plattform.h"
 
 #include "platform/desktop/XDirekt.h"
+#include "platform/dienste/Ressourcen.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 
 #include <cstdio>
@@ -25,10 +28,14 @@ bool fensterSelbstPlatzierbar() {
 
 void programmKennzeichnen() {
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELVOR_APP_ID));
+    // Read as the PNG files they are: QIcon::addFile would first ask every image plugin of
+    // the system whether it knows the file, and load each one for that.
     QIcon symbol;
-    for (int groesse : {16, 24, 32, 48, 64, 128})
-        symbol.addFile(
-            QStringLiteral(":/icons/hicolor/%1x%1/apps/" ZELVOR_APP_ID ".png").arg(groesse));
+    for (int groesse : {16, 24, 32, 48, 64, 128}) {
+        const QImage b = ressourcen::lesen(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/" ZELVOR_APP_ID ".png").arg(groesse), "png");
+        if (!b.isNull()) symbol.addPixmap(QPixmap::fromImage(b));
+    }
     QGuiApplication::setWindowIcon(symbol);
 }
 

@@ -3,17 +3,15 @@
 #include "platform/dienste/Cursors.h"
 #include "platform/dienste/Ressourcen.h"
 
+#include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <optional>
 
 namespace {
 // The hot spot comes in the file's own pixels; the cursor takes it in the screen's.
 std::optional<QCursor> ausDatei(const QString& name, int mass) {
-    QImageReader leser(ressourcen::cursorPfad(name, mass), "png");
-    leser.setAutoDetectImageFormat(false);
-    QImage bild = leser.read();
+    const QImage bild = ressourcen::lesen(ressourcen::cursorPfad(name, mass), "png");
     if (bild.isNull()) return std::nullopt;
     int x = 0, y = 0;
     const QStringList teile = bild.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
@@ -44,8 +42,8 @@ void cursorsEintragen(TCursorTabelle& tabelle) {
         const char* name;
     } eintraege[] = {{100, "HAND"}, {99, "CUR"}, {98, "CURB"}, {97, "CURX"}};
     for (const auto& e : eintraege) {
-        bool da = false;
-        const QCursor c = cursorLaden(QLatin1String(e.name), &da);
-        if (da) tabelle.eintragen(e.nr, c);
+        const QString name = QLatin1String(e.name);
+        if (QFile::exists(ressourcen::cursorPfad(name)))
+            tabelle.eintragen(e.nr, [name] { return cursorLaden(name); });
     }
 }

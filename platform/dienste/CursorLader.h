@@ -10,5 +10,6 @@ class TCursorTabelle;
 // screen of twice the density the cursor drawn at twice the size.
 QCursor cursorLaden(const QString& name, bool* gefunden = nullptr);
 
-// Registers the screen cursors 100 "HAND", 99 "CUR", 98 "CURB" and 97 "CURX".
+// Registers the screen cursors 100 "HAND", 99 "CUR", 98 "CURB" and 97 "CURX", each one whose
+// picture the program has; the picture is read when the cursor is first asked for.
 void cursorsEintragen(TCursorTabelle& tabelle);

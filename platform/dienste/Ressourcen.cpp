@@ -13,16 +13,18 @@ QString pfad(const char* ordner, const QString& name, const char* endung, int ma
              mass == 2 ? QStringLiteral("@2x") : QString(), QLatin1String(endung));
 }
 
-// Read as the format it is stored in: guessing would load every image plugin of the
-// system first.
 QImage lade(const QString& p, const char* format, int mass) {
-    QImageReader r(p, format);
-    r.setAutoDetectImageFormat(false);
-    QImage b = r.read();
+    QImage b = lesen(p, format);
     if (mass == 2 && !b.isNull()) b.setDevicePixelRatio(2);
     return b;
 }
 } // namespace
+
+QImage lesen(const QString& pfad, const char* format) {
+    QImageReader r(pfad, format);
+    r.setAutoDetectImageFormat(false);
+    return r.read();
+}
 
 int mass() {
     return qGuiApp && qGuiApp->devicePixelRatio() > 1.5 ? 2 : 1;

@@ -18,6 +18,10 @@ QImage bitmap(const QString& name, int mass = 1);
 QImage bild(const QString& name, int mass = 1);
 // A WAVE resource as its complete file.
 QByteArray wave(const QString& name);
+// A picture file read in the format it is stored in, "png" or "bmp"; a null image when it
+// is missing or not of that format. Guessing the format would ask every image plugin of the
+// system first, and load each one.
+QImage lesen(const QString& pfad, const char* format);
 // Resource paths, for code that needs the file itself.
 QString bitmapPfad(const QString& name, int mass = 1);
 QString bildPfad(const QString& name, int mass = 1);

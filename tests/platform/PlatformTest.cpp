@@ -2,13 +2,17 @@
 #include "platform/bausteine/Bitmap.h"
 #include "platform/bausteine/Form.h"
 #include "platform/bausteine/Image.h"
+#include "platform/desktop/Plattform.h"
 #include "platform/dienste/CursorLader.h"
+#include "platform/dienste/Cursors.h"
 #include "platform/dienste/Ressourcen.h"
 #include "platform/dienste/Timer.h"
 #include "platform/dienste/Umgebung.h"
 #include "support/Nachfolger.h"
 #include "support/Programm.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -57,6 +61,25 @@ TEST(PlatformBitmap, zeichnenSchneidetAnDenRaendernAb) {
     EXPECT_EQ(ziel.pixel(0, 1), qRgb(10, 20, 30));
     EXPECT_EQ(ziel.pixel(1, 1), qRgb(40, 50, 60));
     b.zeichneAuf(ziel, 5, 5); // entirely outside: nothing, no fault
+}
+
+// A fresh picture holds its colour in every pixel, with the top byte RGB32 asks for: one as
+// large as a window's background as much as a small one.
+TEST(PlatformBitmap, neuHatInJedemPixelSeineFarbe) {
+    for (const QSize g : {QSize(1024, 580), QSize(384, 384), QSize(3, 2)})
+        for (const QRgb f : {qRgb(0, 0, 0), qRgb(96, 72, 172)}) {
+            SCOPED_TRACE(std::to_string(g.width()) + "x" + std::to_string(g.height()));
+            TBitmap b;
+            b.neu(g.width(), g.height(), f);
+            ASSERT_EQ(b.Bild.size(), g);
+            ASSERT_EQ(b.Bild.format(), QImage::Format_RGB32);
+            int anders = 0;
+            for (int y = 0; y < g.height(); ++y) {
+                const QRgb* z = reinterpret_cast<const QRgb*>(b.Bild.constScanLine(y));
+                anders += int(std::count_if(z, z + g.width(), [f](QRgb p) { return p != f; }));
+            }
+            EXPECT_EQ(anders, 0);
+        }
 }
 
 TEST(PlatformImage, zeigtDenHintergrundDurchTransparentePixel) {
@@ -136,6 +159,51 @@ TEST(PlatformImage, cursorNachNummerAusDerTabelleDesFensters) {
     EXPECT_EQ(img->cursor().hotSpot(), QPoint(11, 3));
     img->setCursorNr(7); // not registered: the system arrow
     EXPECT_EQ(img->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Every window carries the program's icon in the six sizes installed under hicolor, each
+// the picture of its own file, and the desktop learns the name of the menu entry.
+TEST(PlatformSymbol, sechsGroessenJeAusIhrerDatei) {
+    programmKennzeichnen();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("de.qmz_software.Zelvor"));
+    const QIcon symbol = QGuiApplication::windowIcon();
+    const QList<QSize> da = symbol.availableSizes();
+    EXPECT_EQ(da.size(), 6);
+    for (int g : {16, 24, 32, 48, 64, 128}) {
+        SCOPED_TRACE(g);
+        EXPECT_TRUE(da.contains(QSize(g, g)));
+        const QImage datei(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/de.qmz_software.Zelvor.png").arg(g));
+        ASSERT_EQ(datei.size(), QSize(g, g));
+        const QImage bild = symbol.pixmap(QSize(g, g)).toImage();
+        EXPECT_EQ(bild.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  datei.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+}
+
+// A cursor registered by its maker is announced at once and made when it is first asked
+// for, once.
+TEST(PlatformCursorTabelle, gemachtBeimErstenFragen) {
+    TCursorTabelle t;
+    std::vector<int> gemeldet;
+    QObject::connect(&t, &TCursorTabelle::eingetragen, [&](int nr) { gemeldet.push_back(nr); });
+    QPixmap pm(32, 32);
+    pm.fill(Qt::red);
+    int gemacht = 0;
+    t.eintragen(98, [&] {
+        ++gemacht;
+        return QCursor(pm, 0, 7);
+    });
+    EXPECT_TRUE(t.hat(98));
+    EXPECT_EQ(gemeldet, std::vector<int>{98});
+    EXPECT_EQ(gemacht, 0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(t.cursor(98).shape(), Qt::BitmapCursor);
+        EXPECT_EQ(t.cursor(98).hotSpot(), QPoint(0, 7));
+    }
+    EXPECT_EQ(gemacht, 1);
+    EXPECT_FALSE(t.hat(97));
+    EXPECT_EQ(t.cursor(97).shape(), Qt::ArrowCursor);
 }
 
 TEST(PlatformTimer, intervallNullHeisstAngehalten) {

@@ -4,13 +4,19 @@
 #include "platform/bausteine/Label.h"
 #include "platform/bausteine/Panel.h"
 #include "platform/bausteine/RichEdit.h"
+#include "platform/bausteine/Schriften.h"
 #include "support/Programm.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QInputMethodEvent>
+#include <QRawFont>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -223,3 +229,43 @@ TEST_F(Steuerelemente, richEditFormatiertDieAuswahlUndZentriertAbsaetze) {
 }
 
 } // namespace
+
+namespace {
+// A font of that family that shows only its own characters.
+QFont alleinGesicht(const QString& familie) {
+    QFont f(familie);
+    f.setPixelSize(16);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
+}
+} // namespace
+
+// A player's name may hold letters that the windows' faces lack: they are drawn from another
+// installed face, as the system chooses it, never left out or boxed.
+TEST(Schriften, fehlendeZeichenKommenAusEinerAnderenSchrift) {
+    const char32_t ayb = 0x0531; // Armenian, in no face of the Liberation family
+    const QString text = QString::fromUcs4(&ayb, 1);
+    const QStringList alle = QFontDatabase::families();
+    if (std::none_of(alle.begin(), alle.end(), [&](const QString& f) {
+            return QFontMetrics(alleinGesicht(f)).inFontUcs4(ayb);
+        }))
+        GTEST_SKIP() << "no installed face has the letter";
+    for (const char* name : {"Arial", "AriL", "Courier New", "Liberation Mono"}) {
+        SCOPED_TRACE(name);
+        const QString gesicht = schriftGesicht(QString::fromLatin1(name));
+        ASSERT_FALSE(QFontMetrics(alleinGesicht(gesicht)).inFontUcs4(ayb));
+        QFont f(gesicht);
+        f.setPixelSize(16);
+        QTextLayout zeile(text, f);
+        zeile.beginLayout();
+        zeile.createLine();
+        zeile.endLayout();
+        const QList<QGlyphRun> laeufe = zeile.glyphRuns();
+        ASSERT_EQ(laeufe.size(), 1);
+        const QGlyphRun& lauf = laeufe.front();
+        ASSERT_EQ(lauf.glyphIndexes().size(), 1);
+        EXPECT_NE(lauf.glyphIndexes().front(), 0u);
+        EXPECT_NE(lauf.rawFont().familyName(), gesicht);
+        EXPECT_TRUE(lauf.rawFont().supportsCharacter(ayb));
+    }
+}

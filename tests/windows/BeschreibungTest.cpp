@@ -15,7 +15,9 @@
 #include "windows/Unit3Form.h"
 #include "windows/Unit4Form.h"
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -33,9 +35,18 @@ protected:
     TTestUmgebung t;
 };
 
+// The face each name of the rows stands for: the Windows faces by their metric twins.
+QString gesicht(std::string_view name) {
+    if (name == "Arial" || name == "AriL") return QStringLiteral("Liberation Sans");
+    if (name == "Courier New") return QStringLiteral("Liberation Mono");
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
 void schriftPruefen(const TKontrolle& k, const QFont& f) {
     if (k.Schrift) {
-        EXPECT_EQ(f.family(), QString::fromLatin1(k.Schrift));
+        // Asked for by that face itself, and shown in it.
+        EXPECT_EQ(f.family(), gesicht(k.Schrift));
+        EXPECT_EQ(QFontInfo(f).family(), gesicht(k.Schrift));
     }
     if (k.Pixel) {
         EXPECT_EQ(f.pixelSize(), k.Pixel);
