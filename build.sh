@@ -9,7 +9,8 @@ ziel=${1:-start}
 case "$ziel" in start | test) ;; *) echo "usage: $0 start|test" >&2; exit 2 ;; esac
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-wayland libgl-dev libpulse-dev
-        libgtest-dev libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libx11-dev
+        libgtest-dev libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libxcb-shape0-dev
+        libxcb-shm0-dev libx11-dev
         fonts-liberation dpkg-dev lld)
 # The tests also need the X server, the window managers and the compositor they run the
 # program under, a private sound server, the validators and the package checker; the checked

@@ -100,6 +100,15 @@ struct TLauf {
         int gleich = 0;
         while (jetztMs() < frist && fenster) {
             const auto r = x.ort(*fenster);
+            if (!r) {
+                // The sliding picture goes once the window itself rests: follow the window.
+                if (auto f = x.neuesFenster(bekannt, fensterBreite, fensterHoehe))
+                    fenster = f->first;
+                vorher.reset();
+                gleich = 0;
+                schlafenMs(5);
+                continue;
+            }
             if (r && vorher && r->x == vorher->x && r->y == vorher->y) {
                 if (++gleich >= 40) {
                     ort = *r;

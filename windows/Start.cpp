@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <optional>
 
 int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>& vorDerSchleife,
@@ -19,7 +20,10 @@ int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>&
     std::optional<TAnzeigeWache> anzeige(std::in_place);
     QApplication app(argc, argv);
     anzeige.reset();
-    programmKennzeichnen();
+    programmBenennen();
+    // Wanted once the main window comes into the task bar, not for its first frame: set while
+    // the first step of its slide is awaited.
+    QTimer::singleShot(0, &app, [] { programmSymbolSetzen(); });
     // Between its windows the game has moments with none shown; only its own end ends it.
     app.setQuitOnLastWindowClosed(false);
     schriftenEinrichten();
@@ -32,6 +36,7 @@ int zelvorStarten(int argc, char** argv, const std::function<void(TAnwendung&)>&
         std::make_unique<TDesktopSystem>(QString::fromLatin1(TAnwendung::UniqueStr), oeffentlich,
                                          helfer.isEmpty() ? installiert : helfer));
     if (!anwendung.umg.system->alleinStarten([&anwendung] { anwendung.hervorholen(); })) return 0;
+    const std::jthread bus = sitzungsbusVorweg();
     wache.beiSignal([&anwendung] { anwendung.beenden(); });
     anwendung.umg.klangGeraet = std::make_unique<TSystemKlang>();
     anwendung.umg.klang = std::make_unique<TKlangWiedergabe>(anwendung.umg);

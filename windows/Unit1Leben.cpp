@@ -43,8 +43,10 @@ void TForm1::FormClose() {
     // slides out from where the player saw it go.
     Timer1->setInterval(0);
     sound(QStringLiteral("aus"), 0);
-    rausTop = Top();
+    // Where the window is once its picture has taken its place: a desktop may have left the
+    // toolkit a stale frame around it.
     gleitbild->rausfahren();
+    rausTop = Top();
     Timer1->OnTimer = [this] { rausTimer(); };
     Timer1->setInterval(12);
     umg.takt.warteBis(QStringLiteral("raus"),

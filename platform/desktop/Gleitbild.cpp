@@ -1,58 +1,20 @@
 #include "platform/desktop/Gleitbild.h"
 
 #include "platform/bausteine/Form.h"
+#include "platform/desktop/XBild.h"
 #include "platform/desktop/XDirekt.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
-#include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <iterator>
 
-// A window no manager handles, showing one picture, never taking the focus; clicks go
-// through it to whatever lies below.
-class TBildFenster : public QWidget {
-public:
-    explicit TBildFenster(QPixmap bild)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
-                               Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                               Qt::WindowTransparentForInput),
-          FBild(std::move(bild)) {
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        resize(FBild.deviceIndependentSize().toSize());
-    }
-    void setBild(QPixmap bild) {
-        FBild = std::move(bild);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, FBild); }
-
-private:
-    QPixmap FBild;
-};
-
 namespace {
-// Lets events run until bereit() holds or the time is up: a desktop that never answers
-// must not hold the slide.
-template <class F> void warteKurz(F bereit, int ms) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bereit() && uhr.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-}
-
-// How long a window manager may take to map the window, and to place it after that.
+// How long a window manager may take to map the window.
 constexpr int hoechstensMs = 500;
 } // namespace
 
@@ -73,8 +35,13 @@ void TGleitbild::einfahren(QPoint ruhe) {
         QTimer::singleShot(0, this, [this, ruhe] { FFenster.neuAnlegen(ruhe); });
         return;
     }
-    FFenster.setAufSchirm(false);
-    bildZeigen();
+    // Where no picture can stand in for the window, it comes at once to where the slide
+    // would end.
+    if (!bildZeigen()) {
+        FFenster.move(ruhe);
+        return;
+    }
+    aufSchirm(false);
 }
 
 void TGleitbild::angekommen() {
@@ -90,7 +57,7 @@ void TGleitbild::angekommen() {
     // Off the screen the window's moves stay with the program: its native window learns the
     // place before it comes, so that nothing re-applies an old one after it has come.
     w->setGeometry(QRect(FRuhe, FFenster.size()));
-    FFenster.setAufSchirm(true);
+    aufSchirm(true);
     FFenster.raise();
     FFenster.activateWindow();
     // Should the window never be exposed, the picture still goes.
@@ -102,36 +69,58 @@ void TGleitbild::angekommen() {
 void TGleitbild::rausfahren() {
     if (!noetig()) return;
     FWartetAufBild = false;
-    bildZeigen();
-    warteKurz([this] { return FBild->windowHandle()->isExposed(); }, hoechstensMs);
-    FFenster.setAufSchirm(false);
+    // The server shows the picture as it maps it, before it handles the window's leaving
+    // that comes after it on the same connection. Without a picture the window slides
+    // itself, on the screen.
+    aufSchirm(!bildZeigen());
 }
 
 void TGleitbild::fort() {
     if (!FBild) return;
     FFenster.removeEventFilter(this);
+    FFenster.setUpdatesEnabled(true);
     FBild.reset();
 }
 
-void TGleitbild::bildZeigen() {
-    QPixmap bild = FFenster.grab();
-    const QImage hintergrund = bild.toImage();
-    if (FBild) {
-        FBild->setBild(std::move(bild));
-    } else {
-        FBild = std::make_unique<TBildFenster>(std::move(bild));
+bool TGleitbild::bildZeigen() {
+    if (!FBild) {
+        FBild = TXBild::fuer(FFenster);
+        if (!FBild) return false;
         FFenster.installEventFilter(this);
     }
-    xHintergrund(*FBild, hintergrund);
-    FBild->move(FFenster.pos());
-    FBild->show();
-    FBild->raise();
+    // Where the window's own pixels are: a desktop may have shown a frame around it for a
+    // moment, which the toolkit may still count in its place.
+    const QRect platz = FFenster.geometry();
+    // Off every screen the picture's window comes before its picture: the server, and a
+    // compositor, know it well before it moves into sight, where it then shows its picture
+    // from its first strip on.
+    const QList<QScreen*> schirme = QGuiApplication::screens();
+    const bool vorher = std::none_of(schirme.begin(), schirme.end(), [&](const QScreen* s) {
+        return s->geometry().intersects(platz);
+    });
+    if (vorher) FBild->zeigen(platz.topLeft());
+    // A window that draws nothing would leave its controls out of the picture.
+    FFenster.setUpdatesEnabled(true);
+    if (!FBild->aufnehmen()) {
+        fort();
+        return false;
+    }
+    if (!vorher) FBild->zeigen(platz.topLeft());
+    return true;
+}
+
+// Off the screen the window draws nothing: nobody would see it, its drawing would take the
+// time of the slide's first steps, and it is drawn anew as it comes back.
+void TGleitbild::aufSchirm(bool an) {
+    if (an) FFenster.setUpdatesEnabled(true);
+    FFenster.setAufSchirm(an);
+    if (!an) FFenster.setUpdatesEnabled(false);
 }
 
 void TGleitbild::bildWeg() {
     FWartetAufBild = false;
     if (QWindow* w = FFenster.windowHandle()) w->removeEventFilter(this);
-    if (FBild) FBild->hide();
+    if (FBild) FBild->verbergen();
     FHueten = true;
     nachsehen(0);
 }
@@ -164,12 +153,12 @@ bool TGleitbild::eventFilter(QObject* o, QEvent* e) {
     if (o == &FFenster && e->type() == QEvent::Move) {
         if (!e->spontaneous()) {
             FRuhe = FFenster.pos();
-            if (FBild && FBild->isVisible()) FBild->move(FRuhe);
-        } else if (FBild && FBild->isVisible() && FFenster.pos() != FRuhe) {
+            if (FBild && FBild->sichtbar()) FBild->verschieben(FRuhe);
+        } else if (FBild && FBild->sichtbar() && FFenster.pos() != FRuhe) {
             // Behind the picture the window is where the program puts it, whatever its
             // desktop reports while it takes the window or lets go of it.
             QTimer::singleShot(0, this, [this] {
-                if (FBild && FBild->isVisible() && FFenster.pos() != FRuhe) FFenster.move(FRuhe);
+                if (FBild && FBild->sichtbar() && FFenster.pos() != FRuhe) FFenster.move(FRuhe);
             });
         }
     }

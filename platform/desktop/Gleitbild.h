@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <memory>
 
-class TBildFenster;
+class TXBild;
 class TForm;
 
 class TGleitbild : public QObject {
@@ -21,14 +21,15 @@ public:
     // may run. Elsewhere the window slides itself, or its compositor places it.
     static bool noetig();
 
-    // From the window's first show on, it stays off the screen; its picture shows instead.
-    // Where nothing can slide, the window shows at once at ruhe, where the slide ends.
+    // From the window's first show on, it stays off the screen and draws nothing there; its
+    // picture shows instead. Where nothing can slide, the window shows at once at ruhe,
+    // where the slide ends.
     void einfahren(QPoint ruhe);
     // The slide in has ended: the window comes onto the screen at its place; the picture
     // goes once the window has drawn itself.
     void angekommen();
     // The slide out begins: the picture takes the window's place, the window leaves the
-    // screen.
+    // screen. Its place for the program is then where its pixels were.
     void rausfahren();
     // The slide out has ended.
     void fort();
@@ -37,7 +38,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void bildZeigen();
+    // False where no picture can be shown.
+    bool bildZeigen();
+    void aufSchirm(bool an);
     void bildWeg();
     // Within the first second on the screen the window is put back where the program put
     // it whenever its desktop has placed it elsewhere (fluxbox has its own placement),
@@ -45,7 +48,7 @@ private:
     void nachsehen(int runde);
 
     TForm& FFenster;
-    std::unique_ptr<TBildFenster> FBild;
+    std::unique_ptr<TXBild> FBild;
     QPoint FRuhe;
     bool FWartetAufBild = false;
     bool FHueten = false;

@@ -3,6 +3,7 @@
 #include "platform/desktop/XDirekt.h"
 #include "platform/dienste/Ressourcen.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 void plattformWaehlen() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
@@ -27,7 +29,15 @@ bool fensterSelbstPlatzierbar() {
 }
 
 void programmKennzeichnen() {
+    programmBenennen();
+    programmSymbolSetzen();
+}
+
+void programmBenennen() {
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELVOR_APP_ID));
+}
+
+void programmSymbolSetzen() {
     // Read as the PNG files they are: QIcon::addFile would first ask every image plugin of
     // the system whether it knows the file, and load each one for that.
     QIcon symbol;
@@ -37,6 +47,16 @@ void programmKennzeichnen() {
         if (!b.isNull()) symbol.addPixmap(QPixmap::fromImage(b));
     }
     QGuiApplication::setWindowIcon(symbol);
+}
+
+std::jthread sitzungsbusVorweg() {
+    const QString p = QGuiApplication::platformName();
+    if (p != QLatin1String("xcb") && !p.startsWith(QLatin1String("wayland"))) return {};
+    try {
+        return std::jthread([] { QDBusConnection::sessionBus(); });
+    } catch (const std::system_error&) {
+        return {}; // no thread to spare: the bridge connects when it first needs to
+    }
 }
 
 namespace {

@@ -44,6 +44,7 @@ TLagenLeser::TLagenLeser(const QString& anzeige, const QString& klasse, int brei
     XSetErrorHandler(still);
     XSetIOErrorHandler([](Display*) { return 0; });
     FAnzeige = XOpenDisplay(anzeige.toLocal8Bit().constData());
+    if (FAnzeige) XSelectInput(FAnzeige, DefaultRootWindow(FAnzeige), SubstructureNotifyMask);
     // A server that goes away (XWayland ends with its last program) ends the readings, not
     // the test.
     if (FAnzeige)
@@ -85,26 +86,35 @@ void TLagenLeser::sammeln(unsigned long w, int tiefe) {
     Window wurzel, eltern, *kinder = nullptr;
     unsigned int n = 0;
     if (!XQueryTree(FAnzeige, w, &wurzel, &eltern, &kinder, &n)) return;
-    for (unsigned int i = 0; i < n; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(FAnzeige, kinder[i], &a) || a.map_state != IsViewable) continue;
-        if (a.width == FBreite && a.height == FHoehe && vonUns(kinder[i]))
-            FBekannt.insert(kinder[i]);
-        else if (tiefe < 3)
-            sammeln(kinder[i], tiefe + 1);
-    }
+    for (unsigned int i = 0; i < n; ++i) pruefen(kinder[i], tiefe + 1);
     if (kinder) XFree(kinder);
+}
+
+void TLagenLeser::pruefen(unsigned long w, int tiefe) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(FAnzeige, w, &a) || a.map_state != IsViewable) return;
+    if (a.width == FBreite && a.height == FHoehe && vonUns(w))
+        FBekannt.insert(w);
+    else if (tiefe < 4)
+        sammeln(w, tiefe);
 }
 
 std::vector<TLage> TLagenLeser::lesen() {
     std::vector<TLage> jetzt;
     if (!FAnzeige || FWeg) return jetzt;
     ++FLesung;
-    // The whole tree while none of ours shows, and now and then for windows that have come;
-    // in between only the windows known to be ours, a few requests each, so that no step of
-    // a slide is missed.
+    // A window that has just come on the root (one of ours, or a manager's frame around one)
+    // is looked at at once: it may have moved on before the next look at the whole tree.
+    while (XPending(FAnzeige)) {
+        XEvent e;
+        XNextEvent(FAnzeige, &e);
+        if (e.type == MapNotify) pruefen(e.xmap.window, 1);
+    }
+    // The whole tree now and then, for windows that have come within it; in between only
+    // the windows known to be ours, a few requests each, so that no step of a slide is
+    // missed.
     const std::int64_t t = jetztMs();
-    if (FLetzte.empty() || t - FGesucht >= 20) {
+    if (t - FGesucht >= 20) {
         sammeln(DefaultRootWindow(FAnzeige), 0);
         FGesucht = t;
     }
@@ -142,6 +152,40 @@ std::vector<std::string> TLagenLeser::symbole(unsigned long fenster) {
     return groessen;
 }
 
+long TLagenLeser::prozess(unsigned long fenster) {
+    if (FWeg) return 0;
+    const std::vector<long> v = werte(FAnzeige, fenster, "_NET_WM_PID");
+    return v.empty() ? 0 : v[0];
+}
+
+std::vector<std::string> TLagenLeser::atomNamen(unsigned long fenster, const char* eigenschaft) {
+    std::vector<std::string> namen;
+    if (FWeg) return namen;
+    for (long a : werte(FAnzeige, fenster, eigenschaft)) {
+        char* n = XGetAtomName(FAnzeige, Atom(a));
+        namen.emplace_back(n ? n : "");
+        if (n) XFree(n);
+    }
+    return namen;
+}
+
+bool TLagenLeser::nimmtFokus(unsigned long fenster) {
+    if (FWeg) return false;
+    XWMHints* h = XGetWMHints(FAnzeige, fenster);
+    const bool ja = !h || !(h->flags & InputHint) || h->input;
+    if (h) XFree(h);
+    return ja;
+}
+
+unsigned long TLagenLeser::fensterUnter(int x, int y) {
+    if (FWeg) return 0;
+    int nx = 0, ny = 0;
+    Window kind = 0;
+    const Window wurzel = DefaultRootWindow(FAnzeige);
+    XTranslateCoordinates(FAnzeige, wurzel, wurzel, x, y, &nx, &ny, &kind);
+    return kind;
+}
+
 bool TLagenLeser::verwalterDa() {
     if (FWeg) return false;
     return !werte(FAnzeige, DefaultRootWindow(FAnzeige), "_NET_SUPPORTING_WM_CHECK").empty();
@@ -158,6 +202,42 @@ void TLagenLeser::schliessen(unsigned long fenster) {
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(FAnzeige, fenster, False, NoEventMask, &e);
     XFlush(FAnzeige);
+}
+
+std::vector<std::uint32_t> TLagenLeser::pixel(int x, int y, int breite, int hoehe,
+                                              const std::function<bool()>& noch) {
+    std::vector<std::uint32_t> p;
+    if (FWeg || breite <= 0 || hoehe <= 0) return p;
+    XImage* b = XGetImage(FAnzeige, DefaultRootWindow(FAnzeige), x, y, unsigned(breite),
+                          unsigned(hoehe), AllPlanes, ZPixmap);
+    if (!b) return p;
+    if (noch && !noch()) {
+        XDestroyImage(b);
+        return p;
+    }
+    // Each channel widened to 8 bits, whatever the screen's depth.
+    struct TKanal {
+        unsigned long maske;
+        int unten = 0;
+        unsigned long voll = 1;
+    };
+    TKanal k[] = {{b->red_mask}, {b->green_mask}, {b->blue_mask}};
+    for (TKanal& c : k) {
+        while (c.maske && !((c.maske >> c.unten) & 1)) ++c.unten;
+        c.voll = std::max(1ul, c.maske >> c.unten);
+    }
+    p.resize(std::size_t(breite) * std::size_t(hoehe));
+    std::uint32_t* z = p.data();
+    for (int j = 0; j < hoehe; ++j)
+        for (int i = 0; i < breite; ++i) {
+            const unsigned long w = XGetPixel(b, i, j);
+            std::uint32_t rgb = 0;
+            for (const TKanal& c : k)
+                rgb = rgb << 8 | std::uint32_t(((w & c.maske) >> c.unten) * 255 / c.voll);
+            *z++ = rgb;
+        }
+    XDestroyImage(b);
+    return p;
 }
 
 double TLagenLeser::schwarz(int x, int y, int breite) {

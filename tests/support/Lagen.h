@@ -4,6 +4,7 @@
 // is mapped; a window manager's frame is looked through to the program's window in it.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,19 @@ public:
     TBereich arbeitsbereich();
     // The sizes of the icons a window carries (_NET_WM_ICON), "48x48" each.
     std::vector<std::string> symbole(unsigned long fenster);
+    // What a window carries: its process (_NET_WM_PID, 0 without), the names in a list of
+    // atoms (say _NET_WM_WINDOW_TYPE), and whether it takes the focus (WM_HINTS' input
+    // field; yes without).
+    long prozess(unsigned long fenster);
+    std::vector<std::string> atomNamen(unsigned long fenster, const char* eigenschaft);
+    bool nimmtFokus(unsigned long fenster);
+    // The window on the root that a click at (x, y) of the screen would reach, through
+    // windows that take no input there; 0 for the root itself.
+    unsigned long fensterUnter(int x, int y);
+    // The screen's pixels in that rectangle, row by row, as 0xRRGGBB; none where noch is
+    // given and, asked right after they were read, says no.
+    std::vector<std::uint32_t> pixel(int x, int y, int breite, int hoehe,
+                                     const std::function<bool()>& noch = {});
     // The share of pure black among the screen's pixels on row y from x on, breite of them.
     double schwarz(int x, int y, int breite);
     // Asks the window's program to close it, as a desktop's close button does
@@ -46,7 +60,10 @@ public:
     bool verwalterDa();
 
 private:
+    // The windows of ours among w's children and theirs, or w itself, tiefe levels below the
+    // root.
     void sammeln(unsigned long w, int tiefe);
+    void pruefen(unsigned long w, int tiefe);
     bool messen(unsigned long w, TLage& l);
     bool vonUns(unsigned long w);
 

@@ -12,10 +12,12 @@ TXServer::~TXServer() {
     }
 }
 
-bool TXServer::starten(const QString& groesse) {
+bool TXServer::starten(const QString& groesse, int tiefe, const QStringList& weitere) {
     // -noreset: otherwise it resets after every client, and each start is slower.
-    FServer.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-noreset", "-nolisten", "tcp",
-                                           "-screen", "0", groesse + "x24"});
+    FServer.start(QStringLiteral("Xvfb"),
+                  QStringList{"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+                              groesse + 'x' + QString::number(tiefe)} +
+                      weitere);
     const QDeadlineTimer frist(20000);
     QByteArray nummer;
     while (!nummer.endsWith('\n') && !frist.hasExpired() &&

@@ -12,9 +12,11 @@ public:
     TXServer(const TXServer&) = delete;
     TXServer& operator=(const TXServer&) = delete;
 
-    // Starts it with one screen of that size ("1920x1080"); returns false when it does not
-    // come up.
-    bool starten(const QString& groesse = QStringLiteral("1280x1024"));
+    // Starts it with one screen of that size ("1920x1080") and colour depth, and with
+    // options of its own ("-extension", "MIT-SHM" leaves one out); returns false when it does
+    // not come up.
+    bool starten(const QString& groesse = QStringLiteral("1280x1024"), int tiefe = 24,
+                 const QStringList& weitere = {});
     // ":N", for DISPLAY.
     QString anzeige() const { return FAnzeige; }
     // Announces a work area on the root window (_NET_WORKAREA) as a desktop's panel would

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -26,16 +27,19 @@
 
 namespace {
 
-constexpr int breite = 1024, hoehe = 580;
-
 struct TDesktop {
     const char* name;
-    QStringList befehl; // empty: no window manager
+    QStringList befehl = {}; // empty: no window manager
     // The desktop applies no move of a window once it is there (XWayland's): no slide in,
     // the window shows at once, wholly on the screen.
     bool ohneEinfahrt = false;
     // Its compositor may show a new window's first frame before its picture.
     bool spaetesBild = false;
+    // The program's scale (every place and size on the screen times this), the X server's
+    // colour depth and options of its own.
+    int skala = 1;
+    int tiefe = 24;
+    QStringList xOptionen = {};
 };
 
 std::ostream& operator<<(std::ostream& o, const TDesktop& d) {
@@ -56,6 +60,14 @@ const TDesktop desktops[] = {
      {"weston", "--backend=headless-backend.so", "--xwayland", "--width=1920", "--height=1080",
       "--socket=zelvor-test"},
      true},
+    // With no manager, on screens that take the sliding picture otherwise: sent to the
+    // server in requests of its own where no memory can be shared with it, in 15, 16 and 30
+    // bits a pixel, and at twice the density.
+    {.name = "ohneGeteiltenSpeicher", .xOptionen = {"-extension", "MIT-SHM"}},
+    {.name = "tiefe15", .tiefe = 15},
+    {.name = "tiefe16", .tiefe = 16},
+    {.name = "tiefe30", .tiefe = 30},
+    {.name = "skala2", .skala = 2},
 };
 
 bool istWeston(const TDesktop& d) {
@@ -132,6 +144,9 @@ std::vector<int> abseits(const std::vector<int>& tops, const std::set<int>& erla
 
 class Desktop : public ::testing::TestWithParam<TDesktop> {
 protected:
+    // The window in the X server's pixels.
+    const int skala = GetParam().skala, breite = 1024 * skala, hoehe = 580 * skala;
+
     void SetUp() override {
         for (const char* p : {"Xvfb", "xdotool"})
             if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty())
@@ -156,11 +171,13 @@ protected:
         if (istWeston(GetParam())) {
             anzeige = westonStarten();
         } else {
-            ASSERT_TRUE(x.starten(QStringLiteral("1920x1080")));
+            ASSERT_TRUE(x.starten(QStringLiteral("%1x%2").arg(1920 * skala).arg(1080 * skala),
+                                  GetParam().tiefe, GetParam().xOptionen));
             anzeige = x.anzeige();
         }
         ASSERT_FALSE(anzeige.isEmpty()) << "no X server";
         umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+        if (skala != 1) umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(skala));
         leser = std::make_unique<TLagenLeser>(anzeige, QStringLiteral("zelvor"), breite, hoehe);
         ASSERT_TRUE(leser->verbunden());
         if (!GetParam().befehl.isEmpty()) verwalterStarten();
@@ -227,6 +244,14 @@ protected:
         }
     }
 
+    void programmStarten() {
+        programm.setProcessEnvironment(umgebung);
+        programm.setStandardOutputFile(ordner.filePath(QStringLiteral("zelvor.log")));
+        programm.setStandardErrorFile(ordner.filePath(QStringLiteral("zelvor.log")));
+        programm.start(pruefling(), {});
+        ASSERT_TRUE(programm.waitForStarted());
+    }
+
     void xdotool(const QStringList& argumente) {
         QProcess p;
         p.setProcessEnvironment(umgebung);
@@ -247,19 +272,16 @@ TEST_P(Desktop, dasFensterGleitetEinUndAusWieOhneVerwalter) {
     // The Part's places, worked out here: centred in the work area, the slide in from just
     // above it.
     const int links = a.x + (a.w - breite) / 2, bis = a.y + (a.h - hoehe) / 2;
-    const int start = a.y - hoehe;
+    const int start = a.y - hoehe, runter = 50 * skala, hoch = 40 * skala;
     std::set<int> einErlaubt{start}, rausErlaubt;
     int einSchritte = 0;
-    for (int t = start + 50; t < bis; t += 50, ++einSchritte) einErlaubt.insert(t);
+    for (int t = start + runter; t < bis; t += runter, ++einSchritte) einErlaubt.insert(t);
     einErlaubt.insert(bis);
     ++einSchritte;
-    const auto ganzZuSehen = [&](int top) { return top >= 0 && top + hoehe <= 1080; };
+    const auto ganzZuSehen = [&](int top) { return top >= 0 && top + hoehe <= 1080 * skala; };
 
-    programm.setProcessEnvironment(umgebung);
-    programm.setStandardOutputFile(ordner.filePath(QStringLiteral("zelvor.log")));
-    programm.setStandardErrorFile(ordner.filePath(QStringLiteral("zelvor.log")));
-    programm.start(pruefling(), {});
-    ASSERT_TRUE(programm.waitForStarted());
+    programmStarten();
+    if (HasFatalFailure()) return;
 
     // Up to the rest, and a little longer: a manager may still place the window its way.
     QElapsedTimer uhr;
@@ -282,7 +304,7 @@ TEST_P(Desktop, dasFensterGleitetEinUndAusWieOhneVerwalter) {
     }
     int klickMs = leser->lagen().empty() ? 0 : leser->lagen().back().ms + 1;
     const TBefund vorDemKlick = auswerten(leser->lagen(), klickMs, links, bis);
-    for (int t = bis; t + hoehe >= a.y - 40; t -= 40) rausErlaubt.insert(t);
+    for (int t = bis; t + hoehe >= a.y - hoch; t -= hoch) rausErlaubt.insert(t);
     const std::vector<TLage> zuletzt = leser->lesen();
     const std::vector<std::string> symbole =
         vorDemKlick.verwaltet ? leser->symbole(vorDemKlick.verwaltet) : std::vector<std::string>{};
@@ -293,8 +315,8 @@ TEST_P(Desktop, dasFensterGleitetEinUndAusWieOhneVerwalter) {
         if (istWeston(GetParam()))
             leser->schliessen(zuletzt[0].fenster);
         else
-            xdotool({"mousemove", QString::number(zuletzt[0].x + 1004),
-                     QString::number(zuletzt[0].y + 19), "click", "1"});
+            xdotool({"mousemove", QString::number(zuletzt[0].x + 1004 * skala),
+                     QString::number(zuletzt[0].y + 19 * skala), "click", "1"});
     }
     klickMs = int(uhr.elapsed()); // the readings' clock began with the reader, a bit earlier
     klickMs = leser->lagen().empty() ? klickMs : leser->lagen().back().ms + 1;
@@ -319,7 +341,8 @@ TEST_P(Desktop, dasFensterGleitetEinUndAusWieOhneVerwalter) {
         EXPECT_TRUE(std::all_of(b.einTops.begin(), b.einTops.end(), ganzZuSehen))
             << "not wholly on the screen: " << ::testing::PrintToString(b.einTops);
     } else {
-        EXPECT_LE(b.ersteTop, start + 50) << "something of the window shows before the first step";
+        EXPECT_LE(b.ersteTop, start + runter)
+            << "something of the window shows before the first step";
         EXPECT_TRUE(std::is_sorted(b.einTops.begin(), b.einTops.end()));
         EXPECT_EQ(abseits(b.einTops, einErlaubt), std::vector<int>{}) << "tops off the steps";
         EXPECT_GE(b.einTops.size() * 5, std::size_t(einSchritte) * 4) << "steps missed";
@@ -340,7 +363,7 @@ TEST_P(Desktop, dasFensterGleitetEinUndAusWieOhneVerwalter) {
     EXPECT_TRUE(std::is_sorted(b.rausTops.rbegin(), b.rausTops.rend()));
     EXPECT_EQ(abseits(b.rausTops, rausErlaubt), std::vector<int>{}) << "tops off the steps";
     ASSERT_FALSE(b.rausTops.empty());
-    EXPECT_LT(b.rausTops.back() + hoehe, a.y + 40) << "the slide out stops in the work area";
+    EXPECT_LT(b.rausTops.back() + hoehe, a.y + hoch) << "the slide out stops in the work area";
     EXPECT_TRUE(leser->lesen().empty()) << "a window is left on the screen";
     ASSERT_EQ(programm.state(), QProcess::NotRunning) << "the program did not end";
     EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
@@ -348,6 +371,74 @@ TEST_P(Desktop, dasFensterGleitetEinUndAusWieOhneVerwalter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, Desktop, ::testing::ValuesIn(desktops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using DesktopGleitbild = Desktop;
+
+// What slides in is a window of the program's own (its class and process) that no manager
+// handles, showing the window's picture: its lowest rows, the first to come onto the
+// screen, are what those rows show once the window rests. It takes neither the focus nor a
+// click: a click on it reaches whatever lies below, as a click at the same point reaches the
+// window itself once it rests there.
+TEST_P(DesktopGleitbild, zeigtDasFensterUndNimmtWederFokusNochKlick) {
+    programmStarten();
+    if (HasFatalFailure()) return;
+    const int streifen = 50 * skala; // the rows the first step shows
+    const auto unten = [&](const TLage& l, const std::function<bool()>& steht) {
+        return leser->pixel(l.x, l.y + hoehe - streifen, breite, streifen, steht);
+    };
+    const auto sichtbar = [&](const TLage& l) { return l.y + hoehe >= streifen && l.y < 0; };
+    // Its lowest rows, taken while it stands still; and a click's way looked at once it has
+    // some rows on the screen, the top ones of which it covers for the next steps too.
+    std::vector<std::uint32_t> unterWaehrendDesGleitens;
+    std::optional<TLage> bild, ruhe;
+    unsigned long unter = 0;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!ruhe && uhr.elapsed() < 6000) {
+        const std::vector<TLage> l = leser->lesen();
+        if (l.size() == 1 && l[0].verwaltet) ruhe = l[0];
+        if (l.size() != 1 || l[0].verwaltet || !sichtbar(l[0])) continue;
+        const auto steht = [&] {
+            const std::vector<TLage> d = leser->lesen();
+            return d.size() == 1 && d[0].fenster == l[0].fenster && d[0].y == l[0].y;
+        };
+        if (!bild && l[0].y + hoehe >= 2 * streifen) {
+            unter = leser->fensterUnter(l[0].x + breite / 2, 10);
+            if (steht()) bild = l[0];
+        } else if (unterWaehrendDesGleitens.empty()) {
+            unterWaehrendDesGleitens = unten(l[0], steht);
+        }
+    }
+    ASSERT_TRUE(bild) << "no unmanaged window of the program seen";
+    EXPECT_NE(unter, bild->fenster) << "a click would go to the sliding picture";
+    EXPECT_EQ(leser->prozess(bild->fenster), programm.processId());
+    EXPECT_FALSE(leser->nimmtFokus(bild->fenster));
+    const std::vector<std::string> arten = leser->atomNamen(bild->fenster, "_NET_WM_WINDOW_TYPE");
+    EXPECT_NE(std::find(arten.begin(), arten.end(), "_NET_WM_WINDOW_TYPE_NORMAL"), arten.end())
+        << ::testing::PrintToString(arten);
+
+    ASSERT_TRUE(ruhe) << "the window did not come to rest alone";
+    EXPECT_NE(leser->fensterUnter(bild->x + breite / 2, ruhe->y + 10), 0u)
+        << "no click reaches the window";
+    ASSERT_FALSE(unterWaehrendDesGleitens.empty())
+        << "the slide's strips were never seen standing still";
+    const std::vector<std::uint32_t> echt = unten(*ruhe, {});
+    std::size_t anders = 0;
+    for (std::size_t i = 0; i < echt.size() && i < unterWaehrendDesGleitens.size(); ++i)
+        anders += echt[i] != unterWaehrendDesGleitens[i];
+    EXPECT_EQ(anders, 0u) << "pixels of the sliding picture that the window shows otherwise";
+}
+
+// Where the slide in is seen from its first strip on.
+std::vector<TDesktop> mitEinfahrt() {
+    std::vector<TDesktop> v;
+    for (const TDesktop& d : desktops)
+        if (!d.ohneEinfahrt && !d.spaetesBild) v.push_back(d);
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, DesktopGleitbild, ::testing::ValuesIn(mitEinfahrt()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A toplevel window as the client's protocol log tells it: its title, app_id and parent
