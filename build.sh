@@ -42,20 +42,27 @@ konfigurieren() {
         cmake -S . -B "$ordner" -G Ninja "$@"
     fi
 }
+# Every core this process may run on (as taskset allows), whatever OpenMP's limits say: the
+# builds and the tests use them all.
+kerne=$(env -u OMP_NUM_THREADS -u OMP_THREAD_LIMIT nproc)
 pruefen() {
-    ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 300 "${@:2}"
+    ctest --test-dir "$1" --output-on-failure -j "$kerne" --timeout 300 "${@:2}"
 }
 
-normal=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# CI builds from scratch, the sources in batches (ZELVOR_UNITY), which is quicker; elsewhere
+# each file compiles on its own and the compile commands name every file, for the editor.
+ci=()
+[ "${CI:-}" = true ] && ci=(-DZELVOR_UNITY=ON)
+normal=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "${ci[@]}")
 # CI also compares the generator's output with the committed resources byte for byte.
 [ "${CI:-}" = true ] && normal+=(-DZELVOR_GENERATOR_TEST=ON)
 konfigurieren build "${normal[@]}"
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$kerne"
 [ "$ziel" = test ] || exec build/Zelvor
 
 pruefen build
 # The same suites once more with AddressSanitizer, UBSan and the standard library's checks,
 # in a folder of their own; tests that run the built program are left to the normal build.
-konfigurieren build-san -DZELVOR_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
-cmake --build build-san -j "$(nproc)"
+konfigurieren build-san -DZELVOR_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ "${ci[@]}"
+cmake --build build-san -j "$kerne"
 pruefen build-san -LE programm

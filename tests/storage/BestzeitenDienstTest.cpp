@@ -20,7 +20,7 @@
 using namespace Bestzeiten;
 
 namespace {
-const TDateTime jetzt = EncodeDate(2024, 2, 24) + EncodeTime(9, 5, 30);
+const TDateTime eintragsZeit = EncodeDate(2024, 2, 24) + EncodeTime(9, 5, 30);
 const TDateTime zeit83 = EncodeTime(0, 1, 23);
 
 class BestzeitenDienst : public ::testing::Test {
@@ -62,7 +62,6 @@ QStringList mitFremdem(int platz) {
     bl[platz] = Fixturen::zeile("00:00:30", "01.01.2024 10:00", "fremd");
     return bl;
 }
-} // namespace
 
 TEST_F(BestzeitenDienst, ohneHelferGleichInDieDateiUndMitDemGemischtWasAndereSchrieben) {
     TBestzeitenDienst d(orte(false));
@@ -71,7 +70,7 @@ TEST_F(BestzeitenDienst, ohneHelferGleichInDieDateiUndMitDemGemischtWasAndereSch
     // Another player's end, after our start.
     ASSERT_TRUE(schreiben(d.oeff, mitFremdem(5)));
     int ak = -1;
-    ASSERT_TRUE(d.eintrag(ak, 3, false, zeit83, jetzt, "anna"));
+    ASSERT_TRUE(d.eintrag(ak, 3, false, zeit83, eintragsZeit, "anna"));
     EXPECT_EQ(ak, 2);
     QStringList erwartet = mitFremdem(5);
     erwartet[2] = "00:01:23  24.02.2024 09:05  anna " + QString(20, QChar(0xB7));
@@ -87,7 +86,7 @@ TEST_F(BestzeitenDienst, einFuerDenHelferEingerichteterOrdnerIstOhneIhnTabu) {
     d.laden();
     EXPECT_EQ(d.oeff, eigen + "/zelvor_.blt");
     int ak = -1;
-    ASSERT_TRUE(d.eintrag(ak, 1, true, zeit83, jetzt, "anna"));
+    ASSERT_TRUE(d.eintrag(ak, 1, true, zeit83, eintragsZeit, "anna"));
     EXPECT_EQ(laden(d.oeff)[10].left(8), "00:01:23");
     EXPECT_FALSE(QFileInfo::exists(geteilt + "/zelvor_.blt"));
 }
@@ -127,13 +126,13 @@ TEST_F(BestzeitenDienst, mitHelferNurDieEigenenZeitenUndDieGemischteListeGezeigt
     gemischt[2] = "00:01:23  24.02.2024 09:05  anna " + QString(20, QChar(0xB7));
     legen("antwort", listeAlsText(gemischt));
     int ak = -1;
-    ASSERT_TRUE(d.eintrag(ak, 3, false, zeit83, jetzt, "anna"));
+    ASSERT_TRUE(d.eintrag(ak, 3, false, zeit83, eintragsZeit, "anna"));
     EXPECT_EQ(gelesen("auftrag"), "leichter\t3\t00:01:23\t24.02.2024 09:05\tanna\n");
     EXPECT_EQ(d.BL, gemischt);
     EXPECT_EQ(ak, 2);
 
     // A slower time changes nothing and calls nobody.
-    ASSERT_TRUE(d.eintrag(ak, 3, false, zeit83 * 2, jetzt, "anna"));
+    ASSERT_TRUE(d.eintrag(ak, 3, false, zeit83 * 2, eintragsZeit, "anna"));
     EXPECT_EQ(aufrufe(), 1);
 
     // Someone was faster meanwhile: the slot shows their entry, not ours in red.
@@ -142,7 +141,7 @@ TEST_F(BestzeitenDienst, mitHelferNurDieEigenenZeitenUndDieGemischteListeGezeigt
     legen("antwort", listeAlsText(schneller));
     legen("auftrag", "");
     ak = -1;
-    ASSERT_TRUE(d.eintrag(ak, 3, true, zeit83, jetzt, "anna"));
+    ASSERT_TRUE(d.eintrag(ak, 3, true, zeit83, eintragsZeit, "anna"));
     EXPECT_EQ(ak, -1);
     EXPECT_EQ(d.BL, schneller);
     // Every own time of the run goes again, so one the helper missed is not lost.
@@ -172,7 +171,7 @@ TEST_F(BestzeitenDienst, scheitertDerHelferBleibenDieZeitenBeimSpielerBisEsWiede
         TBestzeitenDienst d(orte(true));
         d.laden();
         int ak = -1;
-        ASSERT_TRUE(d.eintrag(ak, 4, false, zeit83, jetzt, "anna"));
+        ASSERT_TRUE(d.eintrag(ak, 4, false, zeit83, eintragsZeit, "anna"));
         EXPECT_EQ(laden(eigen + "/zelvor_.blt")[3].left(8), "00:01:23") << code.constData();
         EXPECT_EQ(d.BL[3].left(8), "00:01:23");
         EXPECT_EQ(ak, 3);
@@ -189,7 +188,7 @@ TEST_F(BestzeitenDienst, scheitertDerHelferBleibenDieZeitenBeimSpielerBisEsWiede
     TBestzeitenDienst d(orte(true));
     d.laden();
     int ak = -1;
-    ASSERT_TRUE(d.eintrag(ak, 4, false, zeit83, jetzt, "anna"));
+    ASSERT_TRUE(d.eintrag(ak, 4, false, zeit83, eintragsZeit, "anna"));
     EXPECT_EQ(d.BL[3].left(8), "00:01:23");
     EXPECT_EQ(ak, 3);
 }
@@ -209,16 +208,18 @@ TEST_F(BestzeitenDienst, einNameMitSteuerzeichenKommtAlsFeldBeimHelferAn) {
     TBestzeitenDienst d(orte(true));
     d.laden();
     int ak = -1;
-    ASSERT_TRUE(d.eintrag(ak, 1, false, zeit83, jetzt, "a\tb" + QString(30, u'c')));
+    ASSERT_TRUE(d.eintrag(ak, 1, false, zeit83, eintragsZeit, "a\tb" + QString(30, u'c')));
     const auto e = auftragLesen(gelesen("auftrag"));
     ASSERT_TRUE(e);
     EXPECT_EQ(e->at(0).spieler, "a?b" + QString(21, u'c'));
     EXPECT_EQ(e->at(0).zeile(), d.BL[0]);
     // A character pair that the 24th place would cut in half stays out whole.
     legen("auftrag", "");
-    ASSERT_TRUE(d.eintrag(ak, 2, false, zeit83, jetzt, QString(23, u'x') + "\U0001F422"));
+    ASSERT_TRUE(d.eintrag(ak, 2, false, zeit83, eintragsZeit, QString(23, u'x') + "\U0001F422"));
     const auto paar = auftragLesen(gelesen("auftrag"));
     ASSERT_TRUE(paar);
     EXPECT_EQ(paar->at(1).spieler, QString(23, u'x'));
     EXPECT_EQ(paar->at(1).zeile(), d.BL[1]);
 }
+
+} // namespace

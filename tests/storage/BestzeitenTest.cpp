@@ -36,7 +36,6 @@ protected:
 
 // A moment to stamp entries with: 24.02.2024 09:05.
 const TDateTime jetzt = EncodeDate(2024, 2, 24) + EncodeTime(9, 5, 30);
-} // namespace
 
 TEST(Bestzeiten, leererPlatz) {
     const QString s = leererPlatz();
@@ -211,7 +210,6 @@ TEST_F(Bestzeitenliste, hinUndZurueckWieDieFixtur) {
     EXPECT_EQ(datei().size(), 20 * 55 + 34);
 }
 
-namespace {
 // The check string once more, straight from its formula with the file format's constants
 // (start 20240224, first pass 7, multiplier 69069, modulus 2^31 - 1), apart from the game's
 // own code.
@@ -227,7 +225,6 @@ QString zweiteRechnung(const QString& s) {
     }
     return ziffern;
 }
-} // namespace
 
 // The two fixtures here were not made by the game: a separate script built them from the
 // formula, the scrambler's key and the format, and worked out their check strings.
@@ -276,3 +273,5 @@ TEST_F(Bestzeitenliste, einFehlgeschlagenesSchreibenLaesstDieAlteListe) {
     EXPECT_FALSE(schreiben(dir.filePath("fehlt/zelvor_.blt"), leer()));
     EXPECT_EQ(datei(), alt);
 }
+
+} // namespace

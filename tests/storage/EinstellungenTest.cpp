@@ -47,7 +47,6 @@ void erwarteAnfangszustand(const TPanelAttrappe& p) {
     EXPECT_TRUE(p.tonAn);
     EXPECT_EQ(p.emerkWert, "");
 }
-} // namespace
 
 TEST(Einstellungen, spielNummer) {
     struct Fall {
@@ -306,3 +305,5 @@ TEST_F(EinstellungenDatei, einFehlgeschlagenesSchreibenMeldetSichUndLaesstDieAlt
               QStringList{"zelvor_qmz.ini"});
     EXPECT_FALSE(Einstellungen::schreiben(dir.filePath("fehlt/zelvor_qmz.ini"), panel.wert()));
 }
+
+} // namespace

@@ -44,8 +44,6 @@ protected:
     QString pfad(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
 
-} // namespace
-
 TEST_F(Textdatei, schreibtUndLiestZurueck) {
     for (TOrdnerArt art : {TOrdnerArt::eigen, TOrdnerArt::geteilt}) {
         const QString p = pfad("a.txt");
@@ -284,3 +282,5 @@ TEST_F(Textdatei, schreibgeschuetzterOrdner) {
     EXPECT_EQ(uebrige(pfad("zu")), QStringList{"liste"});
     ::chmod(QFile::encodeName(pfad("zu")).constData(), 0755);
 }
+
+} // namespace

@@ -118,14 +118,14 @@ void grundPruefen(QWidget* f, QRgb farbe, const char* kachel, QPoint wo) {
     EXPECT_EQ(bild.pixel(wo), k.pixel(wo.x() % k.width(), wo.y() % k.height())) << kachel;
 }
 
-enum class TWeg { endfrage, verloren, bestenliste };
+enum class TFensterWeg { endfrage, verloren, bestenliste };
 struct TOrt {
     const char* name;
     QRect ort;
 };
 struct TBedarf {
     const char* name;
-    TWeg weg;
+    TFensterWeg weg;
     QStringList kontrollen; // bottom to top
     std::vector<TOrt> orte;
     QString text;       // of Label1
@@ -142,29 +142,29 @@ void PrintTo(const TBedarf& b, std::ostream* os) {
 
 class AnwendungBedarf : public Fenster, public ::testing::WithParamInterface<TBedarf> {
 protected:
-    TNebenfenster* fenster(TWeg w) const {
+    TNebenfenster* fenster(TFensterWeg w) const {
         switch (w) {
-        case TWeg::endfrage: return f2;
-        case TWeg::verloren: return f3;
-        case TWeg::bestenliste: return f4;
+        case TFensterWeg::endfrage: return f2;
+        case TFensterWeg::verloren: return f3;
+        case TFensterWeg::bestenliste: return f4;
         }
         return nullptr;
     }
-    void zeigen(TWeg w) {
+    void zeigen(TFensterWeg w) {
         switch (w) {
-        case TWeg::endfrage:
+        case TFensterWeg::endfrage:
             f1->spiel().aufstellen({.lauf = true});
             f1->Close();
             break;
-        case TWeg::verloren: f1->holen(f3); break;
-        case TWeg::bestenliste: klicken(f1->best); break;
+        case TFensterWeg::verloren: f1->holen(f3); break;
+        case TFensterWeg::bestenliste: klicken(f1->best); break;
         }
     }
-    void schliessen(TWeg w) {
+    void schliessen(TFensterWeg w) {
         switch (w) {
-        case TWeg::endfrage: f2->nein->Click(); break;
-        case TWeg::verloren: klicken(f3->aus); break;
-        case TWeg::bestenliste: klicken(f4->aus); break;
+        case TFensterWeg::endfrage: f2->nein->Click(); break;
+        case TFensterWeg::verloren: klicken(f3->aus); break;
+        case TFensterWeg::bestenliste: klicken(f4->aus); break;
         }
     }
 };
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Crimson, "beendet": the question whether to end the program.
         TBedarf{.name = "endfrage",
-                .weg = TWeg::endfrage,
+                .weg = TFensterWeg::endfrage,
                 .kontrollen = frage,
                 .orte = {{"hig", {0, 0, 364, 228}},
                          {"Label2", {0, 0, 364, 40}},
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A lost level: dark red on the red tile, the brown arrow; the text is the dialog's
         // own until a caller sets one.
         TBedarf{.name = "verloren",
-                .weg = TWeg::verloren,
+                .weg = TFensterWeg::verloren,
                 .kontrollen = {"hig", "Label2", "aus", "Label1"},
                 .orte = {{"hig", {0, 0, 341, 140}},
                          {"Label2", {0, 0, 341, 40}},
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .grundZeiger = 98},
         // Before any game: no result in the title strip.
         TBedarf{.name = "bestenliste",
-                .weg = TWeg::bestenliste,
+                .weg = TFensterWeg::bestenliste,
                 .kontrollen = {"hig", "Label2", "aus", "Label1", "Panel1"},
                 .orte = {{"hig", {0, 0, 650, 355}},
                          {"Label2", {0, 0, 650, 40}},

@@ -7,26 +7,26 @@
 
 namespace {
 
-enum class TWeg { enter, ja, escape, kreuz, nein };
-struct TFall {
+enum class TAntwortWeg { enter, ja, escape, kreuz, nein };
+struct TAntwortFall {
     const char* was;
-    TWeg weg;
+    TAntwortWeg weg;
     int mresult;
     const char* klang;
 };
-void PrintTo(const TFall& f, std::ostream* os) {
+void PrintTo(const TAntwortFall& f, std::ostream* os) {
     *os << f.was;
 }
 
-class Unit2Antwort : public Fenster, public ::testing::WithParamInterface<TFall> {
+class Unit2Antwort : public Fenster, public ::testing::WithParamInterface<TAntwortFall> {
 protected:
-    void antworten(TWeg w) {
+    void antworten(TAntwortWeg w) {
         switch (w) {
-        case TWeg::enter: taste(f2, Qt::Key_Return); break;
-        case TWeg::ja: f2->OK->Click(); break;
-        case TWeg::escape: taste(f2, Qt::Key_Escape); break;
-        case TWeg::kreuz: klicken(f2->aus); break;
-        case TWeg::nein: f2->nein->Click(); break;
+        case TAntwortWeg::enter: taste(f2, Qt::Key_Return); break;
+        case TAntwortWeg::ja: f2->OK->Click(); break;
+        case TAntwortWeg::escape: taste(f2, Qt::Key_Escape); break;
+        case TAntwortWeg::kreuz: klicken(f2->aus); break;
+        case TAntwortWeg::nein: f2->nein->Click(); break;
         }
     }
 };
@@ -34,7 +34,7 @@ protected:
 // The abandon question: only Enter and "Ja" agree; "Ja" also clears the fresh best-times
 // mark, Enter leaves it; neither ends the program.
 TEST_P(Unit2Antwort, mresultKlangUndMarke) {
-    const TFall& f = GetParam();
+    const TAntwortFall& f = GetParam();
     einfahren();
     f4->ak = 7;
     imWarten(QStringLiteral("holen"), [&] {
@@ -48,7 +48,7 @@ TEST_P(Unit2Antwort, mresultKlangUndMarke) {
     EXPECT_EQ(f2->mresult, f.mresult);
     EXPECT_EQ(abgelehnt, f.mresult == 0);
     EXPECT_EQ(klang->gespielt(), QStringList{QString::fromLatin1(f.klang)});
-    EXPECT_EQ(f4->ak, f.weg == TWeg::ja ? -1 : 7);
+    EXPECT_EQ(f4->ak, f.weg == TAntwortWeg::ja ? -1 : 7);
     EXPECT_TRUE(f1->isVisible());
     EXPECT_FALSE(t.umg().Terminated);
     EXPECT_FALSE(f1->alles->isVisible());
@@ -57,11 +57,11 @@ TEST_P(Unit2Antwort, mresultKlangUndMarke) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, Unit2Antwort,
-                         ::testing::Values(TFall{"enter", TWeg::enter, 1, "endex"},
-                                           TFall{"ja", TWeg::ja, 1, "endex"},
-                                           TFall{"escape", TWeg::escape, 0, "tst"},
-                                           TFall{"kreuz", TWeg::kreuz, 0, "tst"},
-                                           TFall{"nein", TWeg::nein, 0, "tst"}),
+                         ::testing::Values(TAntwortFall{"enter", TAntwortWeg::enter, 1, "endex"},
+                                           TAntwortFall{"ja", TAntwortWeg::ja, 1, "endex"},
+                                           TAntwortFall{"escape", TAntwortWeg::escape, 0, "tst"},
+                                           TAntwortFall{"kreuz", TAntwortWeg::kreuz, 0, "tst"},
+                                           TAntwortFall{"nein", TAntwortWeg::nein, 0, "tst"}),
                          [](const auto& info) { return std::string(info.param.was); });
 
 using Unit2 = Fenster;

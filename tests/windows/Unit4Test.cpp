@@ -54,7 +54,7 @@ void PrintTo(const TFormat& f, std::ostream* os) {
         << (f.kursiv ? " kursiv" : "");
 }
 
-const TFormat titel{QColor(0, 0, 128), 14, true, false};
+const TFormat ueberschrift{QColor(0, 0, 128), 14, true, false};
 const TFormat modus{QColor(128, 128, 128), 10, false, false};
 const TFormat kopf{QColor(96, 72, 172), 12, false, true};
 const TFormat abstand{QColor(96, 72, 172), 3, false, false};
@@ -97,22 +97,22 @@ protected:
     }
 };
 
-struct TFall {
+struct TInhaltFall {
     const char* name;
     bool anstrengend;
     int ak;
     int roteZeile; // line 8 ... 17 in red from column 1, or 0: none
 };
-void PrintTo(const TFall& f, std::ostream* os) {
+void PrintTo(const TInhaltFall& f, std::ostream* os) {
     *os << f.name;
 }
-class Unit4Inhalt : public Unit4, public ::testing::WithParamInterface<TFall> {};
+class Unit4Inhalt : public Unit4, public ::testing::WithParamInterface<TInhaltFall> {};
 
 // Both modes, with and without a fresh entry: seventeen lines, the title and the mode line
 // centred, the spacer lines thin, the fresh entry red with its level number, only in its
 // own mode.
 TEST_P(Unit4Inhalt, zeilenUndFormate) {
-    const TFall& f = GetParam();
+    const TInhaltFall& f = GetParam();
     einfahren();
     modusWaehlen(f.anstrengend);
     f4->BL = liste();
@@ -134,7 +134,7 @@ TEST_P(Unit4Inhalt, zeilenUndFormate) {
     for (int z = 0; z < 17; ++z)
         EXPECT_EQ(ausrichtung(z), z == 1 || z == 2 ? Qt::AlignHCenter : Qt::AlignLeft) << z;
     for (int z : {0, 3, 4, 6}) zeileHat(z, abstand);
-    zeileHat(1, titel);
+    zeileHat(1, ueberschrift);
     zeileHat(2, modus);
     zeileHat(5, kopf);
     const TFormat schwarz{Qt::black, 12, false, false};
@@ -150,17 +150,17 @@ TEST_P(Unit4Inhalt, zeilenUndFormate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Unit4Inhalt,
-                         ::testing::Values(TFall{"leichterOhneNeuen", false, -1, 0},
-                                           TFall{"leichterMitNeuemLevel3", false, 2, 10},
-                                           TFall{"leichterMitNeuemLevel10", false, 9, 17},
-                                           TFall{"leichterMitNeuemDesAnderenModus", false, 12, 0},
-                                           TFall{"anstrengendOhneNeuen", true, -1, 0},
-                                           TFall{"anstrengendMitNeuemLevel3", true, 12, 10},
-                                           TFall{"anstrengendMitNeuemDesAnderenModus", true, 2, 0},
-                                           TFall{"nachVerlorenemLevel", false, Bestzeiten::verloren,
-                                                 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Unit4Inhalt,
+    ::testing::Values(TInhaltFall{"leichterOhneNeuen", false, -1, 0},
+                      TInhaltFall{"leichterMitNeuemLevel3", false, 2, 10},
+                      TInhaltFall{"leichterMitNeuemLevel10", false, 9, 17},
+                      TInhaltFall{"leichterMitNeuemDesAnderenModus", false, 12, 0},
+                      TInhaltFall{"anstrengendOhneNeuen", true, -1, 0},
+                      TInhaltFall{"anstrengendMitNeuemLevel3", true, 12, 10},
+                      TInhaltFall{"anstrengendMitNeuemDesAnderenModus", true, 2, 0},
+                      TInhaltFall{"nachVerlorenemLevel", false, Bestzeiten::verloren, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Shown again, the box is written afresh: nothing of the last look stays.
 TEST_F(Unit4, jedesZeigenSchreibtDenKastenNeu) {
@@ -175,7 +175,7 @@ TEST_F(Unit4, jedesZeigenSchreibtDenKastenNeu) {
     EXPECT_EQ(re->Lines().size(), 17);
     EXPECT_EQ(re->Lines()[9], QStringLiteral("  3  ") + bernd);
     for (int z = 7; z < 17; ++z) zeileHat(z, TFormat{Qt::black, 12, false, false});
-    zeileHat(1, titel);
+    zeileHat(1, ueberschrift);
 }
 
 // The tenth row's "10" takes the place of a blank and a digit: every entry, and every
@@ -351,10 +351,10 @@ protected:
     }
 };
 
-enum class TZu { best, escape, kreuz };
+enum class TListeZu { best, escape, kreuz };
 struct TSchliessen {
     const char* name;
-    TZu weg;
+    TListeZu weg;
     bool wiederholen; // visible before the window was opened
 };
 void PrintTo(const TSchliessen& f, std::ostream* os) {
@@ -378,12 +378,12 @@ TEST_P(Unit4Schliessen, undDasHauptfensterIstWieVorher) {
         t.umg().uhr.festsetzen(jetzt + EncodeTime(0, 10, 0));
         klang->leeren();
         switch (f.weg) {
-        case TZu::best: klicken(f1->best); break;
-        case TZu::escape: taste(f4, Qt::Key_Escape); break;
-        case TZu::kreuz: klicken(f4->aus); break;
+        case TListeZu::best: klicken(f1->best); break;
+        case TListeZu::escape: taste(f4, Qt::Key_Escape); break;
+        case TListeZu::kreuz: klicken(f4->aus); break;
         }
         EXPECT_EQ(klang->gespielt(),
-                  f.weg == TZu::escape ? QStringList{} : QStringList{QStringLiteral("tst")});
+                  f.weg == TListeZu::escape ? QStringList{} : QStringList{QStringLiteral("tst")});
     });
     klicken(f1->best);
     ASSERT_TRUE(drin);
@@ -397,10 +397,11 @@ TEST_P(Unit4Schliessen, undDasHauptfensterIstWieVorher) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, Unit4Schliessen,
-                         ::testing::Values(TSchliessen{"bestMitWiederholen", TZu::best, true},
-                                           TSchliessen{"bestOhneWiederholen", TZu::best, false},
-                                           TSchliessen{"escape", TZu::escape, true},
-                                           TSchliessen{"kreuz", TZu::kreuz, false}),
+                         ::testing::Values(TSchliessen{"bestMitWiederholen", TListeZu::best, true},
+                                           TSchliessen{"bestOhneWiederholen", TListeZu::best,
+                                                       false},
+                                           TSchliessen{"escape", TListeZu::escape, true},
+                                           TSchliessen{"kreuz", TListeZu::kreuz, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Other keys do nothing.
