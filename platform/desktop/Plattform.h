@@ -1,7 +1,6 @@
 #pragma once
-#include <thread>
-
 // Which window system the program runs on, and what that allows.
+#include <thread>
 
 // Before the application is made: on a Wayland desktop that also offers X11 the program
 // runs through X11, where a window may place itself (its slides, its centring and the title
