@@ -109,7 +109,7 @@ struct TLauf {
                 schlafenMs(5);
                 continue;
             }
-            if (r && vorher && r->x == vorher->x && r->y == vorher->y) {
+            if (vorher && r->x == vorher->x && r->y == vorher->y) {
                 if (++gleich >= 40) {
                     ort = *r;
                     return true;
